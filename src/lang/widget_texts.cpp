@@ -1,0 +1,28 @@
+#include "lang/widget_texts.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QWidget>
+
+#include "shell/display_text.h"
+
+namespace trelvo {
+
+void WidgetTexts::SetControlText(std::string_view control, TextProperty property,
+                                 const std::string& text) {
+    const QString name = QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
+    auto* widget = window_->findChild<QWidget*>(name);
+    if (!widget)
+        return;
+    const QString shown = DisplayText(text);
+    if (property == TextProperty::ToolTip) {
+        widget->setToolTip(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(shown);
+        label->adjustSize();  // labels size themselves to their caption
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(shown);
+    }
+}
+
+}  // namespace trelvo

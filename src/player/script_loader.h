@@ -1,0 +1,42 @@
+#pragma once
+// Reads a subtitle file into the playback list, in whole seconds.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/microdvd.h"
+
+namespace trelvo {
+
+enum class LoadFailure {
+    None,
+    CannotOpen,     // no such file, an empty name, no access, or a read error
+    MalformedLine,  // a line without the "}" of one of its fields
+    BadFrameRate,   // the rate reads 0, or a second lies outside the 32-bit range
+    BarTooFar,      // a "|" at position 32,767 or later
+};
+
+struct LoadOutcome {
+    LoadFailure failure = LoadFailure::None;
+    std::int64_t line = 0;  // 1-based line of the failure, 0 when no line is concerned
+    bool Ok() const { return failure == LoadFailure::None; }
+};
+
+// The whole second in which a frame lies: floor(ReadNumber(frameText) / rate), as plain
+// digits. nullopt when the rate is 0 or the floor leaves the 32-bit signed range.
+std::optional<std::string> FRate(std::string_view frameText, double rate);
+
+// Every "|" becomes CR LF, except a "|" that is the last character, which is dropped.
+// nullopt when a bar stands at position 32,767 or later.
+std::optional<std::string> BarsToBreaks(std::string_view text);
+
+// Replaces subtitles with the file named by fileBoxText (trimmed of spaces), frames converted
+// to seconds at the rate read from frameRateText. On failure, subtitles holds the entries read
+// before the failing line plus that line's entry as far as it was filled.
+LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
+                          std::vector<SubtitleEntry>& subtitles);
+
+}  // namespace trelvo

@@ -1,0 +1,32 @@
+#pragma once
+// Base of the four tool windows (keys help, synchronizer, language chooser, merger): a fixed
+// top-level window, created afresh each time and destroyed on close. Closing it, whichever way,
+// enables the main window again and clears DialogOpen.
+
+#include <QWidget>
+
+#include "lang/widget_texts.h"
+#include "shell/window_context.h"
+
+namespace trelvo {
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    // mainWindow may be null (tests, the command line); it is enabled again on close.
+    ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNumber);
+
+protected:
+    // Puts this window's section of the loaded language on its controls.
+    void ApplyOwnLanguage();
+    void closeEvent(QCloseEvent* event) override;
+
+    WindowContext& context_;
+    QWidget* mainWindow_;
+    WidgetTexts texts_;
+
+private:
+    int windowNumber_;
+};
+
+}  // namespace trelvo

@@ -1,0 +1,22 @@
+#pragma once
+// Placing controls by their designed twips, and the label style every window uses.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace trelvo {
+
+// Moves and sizes a control (or a window's client area) from twips.
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+// A fixed, non-resizable client area of the given twips.
+void SetFixedClientTwips(QWidget* window, int width, int height);
+// Centres a top-level window on its screen.
+void CenterOnScreen(QWidget* window);
+
+// A transparent label at (left, top) twips that sizes itself to its text.
+QLabel* MakeAutoSizeLabel(QWidget* parent, const char* objectName, const QString& text, int left,
+                          int top);
+
+}  // namespace trelvo

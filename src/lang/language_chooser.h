@@ -1,0 +1,19 @@
+#pragma once
+// The language chooser: lists the "*.Lng" files of the program folder; loading one applies it
+// at once to this window and to the main window, and remembers it in "Leng.zop".
+
+#include "shell/tool_window.h"
+
+namespace trelvo {
+
+class Form5 : public ToolWindow {
+    Q_OBJECT
+public:
+    // mainWindowTexts receives window 1's section when a language is loaded; it must outlive
+    // this window.
+    Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWindowTexts);
+    // Puts the window on top (which shows it), applies the loaded language and fills the list.
+    void Form_Load();
+};
+
+}  // namespace trelvo

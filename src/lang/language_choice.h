@@ -1,6 +1,6 @@
 #pragma once
 // The remembered language: "Leng.zop" in the program folder holds the chosen file's name,
-// padded with spaces to 100 bytes.
+// padded with spaces to one 100-byte record.
 
 #include <string>
 #include <string_view>
@@ -9,13 +9,16 @@
 
 namespace trelvo {
 
-// Loads the remembered language into table. Without "Leng.zop" (or with one that cannot hold a
-// single record) it writes "Espanol.Lng" as the choice first. A name that is not a plain file
-// name in the program folder (a path separator or "..") is not loaded: the table is reset to
-// one empty entry.
+// Loads the remembered language into table (called right after table was reset). The choice
+// file holds a record when it is 51 to 149 bytes long (bytes missing from a short record read
+// as blanks). Otherwise, a missing or empty file included, "Espanol.Lng" is written as the
+// record, a longer file is cut to 100 bytes, and nothing is loaded. A remembered name that is
+// not a plain file name of the program folder (a path separator or "..") is not loaded. A
+// choice file that cannot be opened leaves table alone.
 void LoadLanguageChoice(const std::string& programFolder, LanguageTable& table);
 
-// Remembers name (cut or padded with spaces to 100 bytes) in "Leng.zop", replacing it.
+// Remembers name, trimmed of blanks and cut or padded with spaces to 100 bytes, as record 1 of
+// "Leng.zop" (created when missing; bytes after the record are left alone).
 void SaveLanguageChoice(const std::string& programFolder, std::string_view name);
 
 }  // namespace trelvo

@@ -1,0 +1,62 @@
+#include "lang/language_choice.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "formats/text_rules.h"
+#include "lang/language_folder.h"
+#include "shell/program_folder.h"
+#include "shell/record_file.h"
+
+namespace trelvo {
+namespace {
+
+constexpr std::size_t kRecordSize = 100;
+constexpr std::string_view kChoiceFileName = "Leng.zop";
+constexpr std::string_view kDefaultLanguage = "Espanol.Lng";
+
+// The remembered name; nullopt when the file cannot be opened or holds no record, in which
+// case the default name is written as record 1.
+std::optional<std::string> ReadChoiceOrWriteDefault(const std::string& path) {
+    RecordFile file(path);
+    if (!file.IsOpen())
+        return std::nullopt;
+    const std::uint64_t length = file.Length();
+    if (!HoldsOneRecord(length, kRecordSize)) {
+        file.WriteRecord1(FixedWidth(kDefaultLanguage, kRecordSize));
+        return std::nullopt;
+    }
+    std::string record = file.ReadRecord1(kRecordSize);
+    // The bytes missing from a short record read as blanks, not as NULs in the name.
+    record.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length, kRecordSize)));
+    return FixedWidth(record, kRecordSize);
+}
+
+// A file of 150 bytes or more fails the one-record test at every start, so a choice saved into
+// it would never come back: cut it to its one record.
+void CutToOneRecord(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kRecordSize)
+        std::filesystem::resize_file(path, kRecordSize, error);
+}
+
+}  // namespace
+
+void LoadLanguageChoice(const std::string& programFolder, LanguageTable& table) {
+    const std::string path = ProgramFilePath(programFolder, kChoiceFileName);
+    const std::optional<std::string> name = ReadChoiceOrWriteDefault(path);
+    if (name)
+        LoadLanguageNamed(programFolder, *name, table);
+    else
+        CutToOneRecord(path);
+}
+
+void SaveLanguageChoice(const std::string& programFolder, std::string_view name) {
+    RecordFile file(ProgramFilePath(programFolder, kChoiceFileName));
+    file.WriteRecord1(FixedWidth(TrimBlanks(name), kRecordSize));
+}
+
+}  // namespace trelvo

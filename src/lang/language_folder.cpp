@@ -1,0 +1,63 @@
+#include "lang/language_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "formats/text_rules.h"
+#include "lang/language_file.h"
+#include "shell/program_folder.h"
+
+namespace trelvo {
+namespace {
+
+bool HasLanguageExtension(std::string_view name) {
+    constexpr std::string_view kExtension = ".lng";
+    if (name.size() < kExtension.size())
+        return false;
+    const std::string_view tail = name.substr(name.size() - kExtension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        char c = tail[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != kExtension[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> ListLanguageFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator entries(fs::path(folder), error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        std::error_code typeError;
+        if (!entries->is_regular_file(typeError))
+            continue;
+        std::string name = entries->path().filename().string();
+        if (HasLanguageExtension(name))
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+bool IsFolderFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return false;
+    // A drive ("C:name" on Windows) would leave the folder as surely as a separator.
+    return !std::filesystem::path(name).has_root_path();
+}
+
+void LoadLanguageNamed(const std::string& programFolder, std::string_view name,
+                       LanguageTable& table) {
+    const std::string_view trimmed = TrimBlanks(name);
+    if (!IsFolderFileName(trimmed))
+        return;
+    LoadLanguage(ProgramFilePath(programFolder, trimmed), table);
+}
+
+}  // namespace trelvo

@@ -1,0 +1,26 @@
+#pragma once
+// The language files of the program folder: which names are listed, which names may be loaded.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/language_table.h"
+
+namespace trelvo {
+
+// The names (without folder, as stored bytes) of the regular files in folder whose names end in
+// ".Lng", compared without regard to letter case, in the order the file system lists them.
+// Empty when the folder cannot be read.
+std::vector<std::string> ListLanguageFiles(const std::string& folder);
+
+// True when name, already trimmed, names a file directly in a folder: not empty, no '/' or '\',
+// no NUL, no drive or root, and not "." or "..".
+bool IsFolderFileName(std::string_view name);
+
+// LoadLanguage of the file name (blanks trimmed) in programFolder. A name that fails
+// IsFolderFileName is not loaded, so table keeps what it holds.
+void LoadLanguageNamed(const std::string& programFolder, std::string_view name,
+                       LanguageTable& table);
+
+}  // namespace trelvo

@@ -1,0 +1,68 @@
+#include "lang/language_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "temp_folder.h"
+
+namespace trelvo {
+namespace {
+
+using test::TempFolder;
+
+TEST(ListLanguageFilesTest, ListsRegularFilesEndingInLngWhateverTheCase) {
+    TempFolder folder;
+    for (const char* name : {"English.Lng", "Deutsch.LNG", "Italiano.lng", "notes.txt", "Lng",
+                             "English.Lng.bak", "Leng.zop"})
+        folder.Write(name, "1:x\r\n");
+    std::filesystem::create_directory(folder.Path() / "Folder.Lng");
+
+    std::vector<std::string> names = ListLanguageFiles(folder.Folder());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Deutsch.LNG", "English.Lng", "Italiano.lng"}));
+}
+
+TEST(ListLanguageFilesTest, ListsInTheFileSystemsOrder) {
+    TempFolder folder;
+    for (const char* name : {"c.Lng", "a.Lng", "b.Lng"})
+        folder.Write(name, "");
+    std::vector<std::string> listed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        listed.push_back(entry.path().filename().string());
+    EXPECT_EQ(ListLanguageFiles(folder.Folder()), listed);
+}
+
+TEST(ListLanguageFilesTest, MissingFolderListsNothing) {
+    TempFolder folder;
+    EXPECT_TRUE(ListLanguageFiles(folder.File("missing")).empty());
+}
+
+struct NameCase {
+    const char* name;
+    std::string fileName;
+    bool allowed;
+};
+
+class FolderFileNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(FolderFileNameTest, OnlyNamesDirectlyInTheFolderPass) {
+    EXPECT_EQ(IsFolderFileName(GetParam().fileName), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FolderFileNameTest,
+    ::testing::Values(NameCase{"Plain", "English.Lng", true},
+                      NameCase{"InnerDots", "My..Lang.Lng", true},
+                      NameCase{"LeadingDotDot", "..Lng", true}, NameCase{"Empty", "", false},
+                      NameCase{"Dot", ".", false}, NameCase{"DotDot", "..", false},
+                      NameCase{"ParentSlash", "../English.Lng", false},
+                      NameCase{"ParentBackslash", "..\\English.Lng", false},
+                      NameCase{"Absolute", "/etc/passwd", false},
+                      NameCase{"SubFolder", "lang/English.Lng", false},
+                      NameCase{"EmbeddedNul", std::string("English.Lng\0/../x", 17), false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+}  // namespace trelvo

@@ -25,9 +25,9 @@ struct LoadOutcome {
     bool Ok() const { return failure == LoadFailure::None; }
 };
 
-// The whole second in which a frame lies: floor(ReadNumber(frameText) / rate), as plain
-// digits. nullopt when the rate is 0 or the floor leaves the 32-bit signed range.
-std::optional<std::string> FRate(std::string_view frameText, double rate);
+// The whole second in which a frame lies: floor(ReadNumber(frameText) / rate), also for
+// negative frames. nullopt when the rate is 0 or the floor leaves the 32-bit signed range.
+std::optional<std::int32_t> FRate(std::string_view frameText, double rate);
 
 // Every "|" becomes CR LF, except a "|" that is the last character, which is dropped.
 // nullopt when a bar stands at position 32,767 or later.

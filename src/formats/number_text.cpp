@@ -1,0 +1,210 @@
+#include "formats/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace trelvo {
+namespace {
+
+constexpr bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Cursor over a text that steps over the blanks that number reading ignores.
+class NumberCursor {
+public:
+    explicit NumberCursor(std::string_view text) : text_(text) { SkipBlanks(); }
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+    void Next() {
+        ++pos_;
+        SkipBlanks();
+    }
+
+private:
+    void SkipBlanks() {
+        while (pos_ < text_.size() && IsSkipped(text_[pos_]))
+            ++pos_;
+    }
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+double ReadRadix(NumberCursor& cursor, int radix) {
+    double value = 0;
+    for (;;) {
+        const char c = cursor.Peek();
+        int digit = -1;
+        if (IsDigit(c))
+            digit = c - '0';
+        else if (radix == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (radix == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0 || digit >= radix)
+            return value;
+        value = value * radix + digit;
+        cursor.Next();
+    }
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+    NumberCursor cursor(text);
+    if (cursor.Peek() == '&') {
+        cursor.Next();
+        const char kind = cursor.Peek();
+        if (kind == 'H' || kind == 'h') {
+            cursor.Next();
+            return ReadRadix(cursor, 16);
+        }
+        if (kind == 'O' || kind == 'o') {
+            cursor.Next();
+            return ReadRadix(cursor, 8);
+        }
+        return 0;
+    }
+
+    // Collect the number's characters without blanks, then convert them in one go, so the
+    // result is the correctly rounded double of the decimal text whatever the C locale says.
+    std::string digits;
+    bool negative = false;
+    if (cursor.Peek() == '+' || cursor.Peek() == '-') {
+        negative = cursor.Peek() == '-';
+        cursor.Next();
+    }
+    bool anyDigit = false;
+    bool nonZeroWholeDigit = false;
+    while (IsDigit(cursor.Peek())) {
+        digits += cursor.Peek();
+        nonZeroWholeDigit = nonZeroWholeDigit || cursor.Peek() != '0';
+        anyDigit = true;
+        cursor.Next();
+    }
+    if (cursor.Peek() == '.') {
+        digits += '.';
+        cursor.Next();
+        while (IsDigit(cursor.Peek())) {
+            digits += cursor.Peek();
+            anyDigit = true;
+            cursor.Next();
+        }
+    }
+    if (!anyDigit)
+        return 0;
+    bool negativeExponent = false;
+    const char e = cursor.Peek();
+    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+        cursor.Next();
+        std::string exponent = "e";
+        if (cursor.Peek() == '+' || cursor.Peek() == '-') {
+            negativeExponent = cursor.Peek() == '-';
+            exponent += cursor.Peek();
+            cursor.Next();
+        }
+        bool exponentDigit = false;
+        while (IsDigit(cursor.Peek())) {
+            exponent += cursor.Peek();
+            exponentDigit = true;
+            cursor.Next();
+        }
+        if (exponentDigit)
+            digits += exponent;
+        else
+            negativeExponent = false;
+    }
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool large = digits.find('e') != std::string::npos ? !negativeExponent : nonZeroWholeDigit;
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string WriteNumber(double value) {
+    if (std::isnan(value))
+        return " NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-1.#INF" : " 1.#INF";
+    const char sign = value < 0 ? '-' : ' ';
+    const double magnitude = std::fabs(value);
+    std::string text(1, sign);
+    if (magnitude == 0)
+        return text + "0";
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer,
+                                          static_cast<long long>(magnitude));
+        return text.append(buffer, result.ptr);
+    }
+    // 15 significant digits: d.dddddddddddddde±XX
+    char scientific[40];
+    std::snprintf(scientific, sizeof scientific, "%.14e", magnitude);
+    std::string mantissa;
+    for (const char* c = scientific; *c && *c != 'e'; ++c)
+        if (*c != '.')
+            mantissa += *c;
+    const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    if (exponent >= 15 || exponent < -4) {
+        text += mantissa[0];
+        if (mantissa.size() > 1)
+            text.append(".").append(mantissa, 1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return text + tail;
+    }
+    if (exponent < 0) {
+        text += '.';
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        return text + mantissa;
+    }
+    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
+    if (mantissa.size() <= wholeDigits)
+        return text + mantissa + std::string(wholeDigits - mantissa.size(), '0');
+    return text + mantissa.substr(0, wholeDigits) + "." + mantissa.substr(wholeDigits);
+}
+
+std::string NumberText(double value) {
+    // Whole numbers are what files and boxes nearly always receive: no formatting detour.
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        char buffer[32];
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        return std::string(buffer, result.ptr);
+    }
+    std::string text = WriteNumber(value);
+    if (!text.empty() && text[0] == ' ')
+        text.erase(0, 1);
+    return text;
+}
+
+std::optional<std::int32_t> RoundToInt32(double value) {
+    const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::optional<std::int16_t> RoundToInt16(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        return std::nullopt;
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::optional<std::int32_t> FloorToInt32(double value) {
+    const double floored = std::floor(value);
+    if (!(floored >= -2147483648.0 && floored <= 2147483647.0))
+        return std::nullopt;
+    return static_cast<std::int32_t>(floored);
+}
+
+}  // namespace trelvo

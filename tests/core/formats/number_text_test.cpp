@@ -1,0 +1,129 @@
+#include "formats/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "param_names.h"
+
+#include <clocale>
+#include <cmath>
+
+#include "formats/text_rules.h"
+
+namespace trelvo {
+namespace {
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    double value;
+};
+
+class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberTest, ReadsAsBoxesAndFilesAre) {
+    EXPECT_DOUBLE_EQ(ReadNumber(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReadNumberTest,
+    ::testing::Values(
+        ReadCase{"plain", "250", 250}, ReadCase{"decimal", "23.976", 23.976},
+        ReadCase{"point_first", ".5", 0.5}, ReadCase{"negative", "-12", -12},
+        ReadCase{"plus", "+7", 7}, ReadCase{"blank_between_digits", "1 2", 12},
+        ReadCase{"tabs_and_line_feeds", "\t1\n2 .\t5", 12.5},
+        ReadCase{"blank_after_sign", "- 5", -5},
+        ReadCase{"stops_at_letter", "25fps", 25}, ReadCase{"stops_at_colon", "12:30", 12},
+        ReadCase{"stops_at_brace", "10}", 10}, ReadCase{"second_point_stops", "1.2.3", 1.2},
+        ReadCase{"exponent_e", "1.5E3", 1500}, ReadCase{"exponent_d", "2d-2", 0.02},
+        ReadCase{"exponent_without_digits", "7E", 7}, ReadCase{"exponent_sign_only", "7E+", 7},
+        ReadCase{"hex", "&HFF", 255}, ReadCase{"hex_lower", "&hff", 255},
+        ReadCase{"octal", "&O17", 15}, ReadCase{"bad_prefix", "&X1", 0},
+        ReadCase{"empty", "", 0}, ReadCase{"letters", "abc", 0}, ReadCase{"sign_only", "-", 0},
+        ReadCase{"point_only", ".", 0}, ReadCase{"carriage_return_stops", "1\r2", 1}),
+    trelvo::testing::RowName());
+
+TEST(ReadNumber, IgnoresTheLocaleDecimalComma) {
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        std::setlocale(LC_NUMERIC, "C");
+    EXPECT_DOUBLE_EQ(ReadNumber("29.97"), 29.97);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ReadNumber, OutOfRangeGoesToInfinityOrZero) {
+    EXPECT_TRUE(std::isinf(ReadNumber("1e999")));
+    EXPECT_LT(ReadNumber("-1e999"), 0);
+    EXPECT_EQ(ReadNumber("1e-999"), 0);
+    EXPECT_TRUE(std::isinf(ReadNumber(std::string(400, '9'))));
+}
+
+struct WriteCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class WriteNumberTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteNumberTest, WritesWithLeadingBlankForNonNegatives) {
+    EXPECT_EQ(WriteNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, WriteNumberTest,
+    ::testing::Values(WriteCase{"zero", 0, " 0"}, WriteCase{"whole", 250, " 250"},
+                      WriteCase{"negative_whole", -12, "-12"}, WriteCase{"half", 0.5, " .5"},
+                      WriteCase{"negative_half", -0.5, "-.5"},
+                      WriteCase{"rate", 23.966, " 23.966"},
+                      WriteCase{"fifteen_digits", 2.0 / 3.0, " .666666666666667"},
+                      WriteCase{"long_fraction", 719.0 / 30.0, " 23.9666666666667"},
+                      WriteCase{"big_whole", 123456789012345.0, " 123456789012345"},
+                      WriteCase{"huge", 1e20, " 1E+20"}, WriteCase{"huge_fraction", 1.5e20, " 1.5E+20"},
+                      WriteCase{"tiny", 1.5e-7, " 1.5E-07"}, WriteCase{"small_fixed", 0.001, " .001"}),
+    trelvo::testing::RowName());
+
+TEST(NumberText, DropsOnlyTheLeadingBlank) {
+    EXPECT_EQ(NumberText(209), "209");
+    EXPECT_EQ(NumberText(-120), "-120");
+    EXPECT_EQ(NumberText(0.5), ".5");
+    EXPECT_EQ(NumberText(-0.0), "0");
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundToInt32(0.5), 0);
+    EXPECT_EQ(RoundToInt32(1.5), 2);
+    EXPECT_EQ(RoundToInt32(2.5), 2);
+    EXPECT_EQ(RoundToInt32(-2.5), -2);
+    EXPECT_EQ(RoundToInt32(2.5000001), 3);
+    EXPECT_EQ(RoundToInt16(10.5), 10);
+    EXPECT_EQ(RoundToInt16(11.5), 12);
+}
+
+TEST(Rounding, FailsOutsideTheIntegerRange) {
+    EXPECT_EQ(RoundToInt32(2147483647.4), 2147483647);
+    EXPECT_FALSE(RoundToInt32(2147483647.5));
+    EXPECT_EQ(RoundToInt32(-2147483648.0), INT32_MIN);
+    EXPECT_FALSE(RoundToInt32(-2147483649.0));
+    EXPECT_FALSE(RoundToInt32(NAN));
+    EXPECT_FALSE(RoundToInt16(32767.5));
+    EXPECT_EQ(RoundToInt16(-32768.0), -32768);
+    EXPECT_EQ(FloorToInt32(-0.5), -1);
+    EXPECT_EQ(FloorToInt32(2147483647.9), 2147483647);
+    EXPECT_FALSE(FloorToInt32(-2147483648.5));
+    EXPECT_FALSE(FloorToInt32(INFINITY));
+}
+
+TEST(TextRules, TrimRemovesSpacesOnly) {
+    EXPECT_EQ(TrimBlanks("  Hi there  "), "Hi there");
+    EXPECT_EQ(TrimBlanks("\tHi \t"), "\tHi \t");
+    EXPECT_EQ(TrimBlanks("    "), "");
+    EXPECT_EQ(FixedWidth("1", 3), "1  ");
+    EXPECT_EQ(FixedWidth("1234", 3), "123");
+    EXPECT_EQ(Complement(kFalse), kTrue);
+    EXPECT_EQ(Complement(kTrue), kFalse);
+    EXPECT_FALSE(IsTrue(1));
+}
+
+}  // namespace
+}  // namespace trelvo

@@ -1,0 +1,110 @@
+#include "formats/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "param_names.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace trelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("trelvo_lines_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Write(const std::string& bytes) {
+        const std::string path = (folder_ / "in.txt").string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::vector<std::string> ReadAll(const std::string& path) {
+        TextLineReader reader(path);
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.ReadLine(line))
+            lines.push_back(line);
+        EXPECT_FALSE(reader.Failed());
+        return lines;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path folder_;
+};
+
+using Lines = std::vector<std::string>;
+
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+class LineEndingTest : public TextFileTest, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(LineEndingTest, FileAndMemoryReadersAgree) {
+    EXPECT_EQ(ReadAll(Write(GetParam().bytes)), GetParam().lines);
+    EXPECT_EQ(SplitTextLines(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LineEndingTest,
+    ::testing::Values(SplitCase{"empty_file", "", {}},
+                      SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                      SplitCase{"lone_cr", "a\rb\r", {"a", "b"}},
+                      SplitCase{"lone_lf_stays", "a\nb\r\nc", {"a\nb", "c"}},
+                      SplitCase{"last_line_unended", "a\r\nb", {"a", "b"}},
+                      SplitCase{"two_endings_give_empty_line", "a\r\n\r\n", {"a", ""}},
+                      SplitCase{"only_ending", "\r\n", {""}},
+                      SplitCase{"cr_cr_lf", "a\r\r\nb", {"a", "", "b"}},
+                      SplitCase{"high_bytes_unchanged", "\xE9\xBF\x80\r\n", {"\xE9\xBF\x80"}}),
+    trelvo::testing::RowName());
+
+TEST_F(TextFileTest, LinesAcrossTheReadBufferEdgeAreWhole) {
+    // A CR as the last byte of one read and its LF as the first byte of the next must still
+    // make one line ending; a line longer than the buffer must come back whole.
+    constexpr std::size_t kBuffer = 256 * 1024;
+    const std::string first(kBuffer - 1, 'a');
+    const std::string longLine(kBuffer + 10, 'b');
+    const std::string path = Write(first + "\r\n" + longLine + "\r\nend");
+    EXPECT_EQ(ReadAll(path), (Lines{first, longLine, "end"}));
+}
+
+TEST_F(TextFileTest, WriterEndsEveryLineWithCrLfAndEmptiesTheFile) {
+    const std::string path = (folder_ / "out.txt").string();
+    std::ofstream(path, std::ios::binary) << "old content that must go";
+    {
+        TextLineWriter writer(path);
+        ASSERT_TRUE(writer.IsOpen());
+        EXPECT_TRUE(writer.WriteLine("{1}{2}x"));
+        EXPECT_TRUE(writer.WriteLine(""));
+        EXPECT_TRUE(writer.WriteLine(std::string(300 * 1024, 'z')));
+        EXPECT_TRUE(writer.Close());
+    }
+    EXPECT_EQ(Bytes(path), "{1}{2}x\r\n\r\n" + std::string(300 * 1024, 'z') + "\r\n");
+}
+
+TEST_F(TextFileTest, MissingFilesAndFolders) {
+    EXPECT_FALSE(TextLineReader((folder_ / "missing").string()).IsOpen());
+    EXPECT_FALSE(TextLineReader("").IsOpen());
+    EXPECT_FALSE(TextLineWriter((folder_ / "no" / "such" / "folder").string()).IsOpen());
+    EXPECT_FALSE(IsPlainFile(folder_.string()));
+    EXPECT_FALSE(IsPlainFile((folder_ / "missing").string()));
+    EXPECT_TRUE(IsPlainFile(Write("x")));
+}
+
+}  // namespace
+}  // namespace trelvo

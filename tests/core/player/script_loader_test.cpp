@@ -1,0 +1,131 @@
+#include "player/script_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "param_names.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace trelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BarCase {
+    const char* name;
+    std::string text;
+    std::string result;
+};
+
+class BarsToBreaksTest : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(BarsToBreaksTest, BarsBecomeLineBreaks) {
+    EXPECT_EQ(BarsToBreaks(GetParam().text), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BarsToBreaksTest,
+    ::testing::Values(BarCase{"one", "a|b", "a\r\nb"}, BarCase{"two", "a||b", "a\r\n\r\nb"},
+                      BarCase{"first", "|abc", "\r\nabc"}, BarCase{"last_dropped", "abc|", "abc"},
+                      BarCase{"two_last", "abc||", "abc\r\n"}, BarCase{"only", "|", ""},
+                      BarCase{"only_two", "||", "\r\n"}, BarCase{"none", "no bar", "no bar"},
+                      BarCase{"blanks_kept", "  a | b  ", "  a \r\n b  "}),
+    trelvo::testing::RowName());
+
+TEST(BarsToBreaks, BarPositionsAreSixteenBit) {
+    EXPECT_TRUE(BarsToBreaks(std::string(32765, 'x') + "|y"));  // bar at position 32,766
+    EXPECT_FALSE(BarsToBreaks(std::string(32766, 'x') + "|y"));
+    // Earlier bars grow the text by one character each, pushing later bars out of reach.
+    EXPECT_FALSE(BarsToBreaks("|" + std::string(32764, 'x') + "|y"));
+}
+
+TEST(FRate, FloorOfFramesOverRate) {
+    EXPECT_EQ(FRate("250", 25), 10);
+    EXPECT_EQ(FRate("274", 25), 10);
+    EXPECT_EQ(FRate("275", 25), 11);
+    EXPECT_EQ(FRate("24", 23.976), 1);
+    EXPECT_EQ(FRate("23", 23.976), 0);
+    EXPECT_EQ(FRate("-1", 25), -1);
+    EXPECT_EQ(FRate("", 25), 0);
+    EXPECT_FALSE(FRate("10", 0));
+    EXPECT_FALSE(FRate("0", 0));
+    EXPECT_FALSE(FRate("1e12", 1));
+}
+
+class LoadSubtitlesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("trelvo_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string Write(const std::string& bytes) {
+        const std::string path = (folder_ / "film.sub").string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    fs::path folder_;
+    std::vector<SubtitleEntry> list_;
+};
+
+TEST_F(LoadSubtitlesTest, ConvertsFramesToSecondsAndBarsToBreaks) {
+    const std::string path = Write("{250}{300}Hello|world\r\n{}{x}  blanks kept \r\n{-1}{24}neg");
+    // The file box text is trimmed; the rate text reads up to its first non-number.
+    const LoadOutcome outcome = LoadSubtitles("  " + path + "  ", "25 fps", list_);
+    ASSERT_TRUE(outcome.Ok());
+    ASSERT_EQ(list_.size(), 3u);
+    EXPECT_EQ(list_[0].start, 10);
+    EXPECT_EQ(list_[0].end, 12);
+    EXPECT_EQ(list_[0].text, "Hello\r\nworld");
+    EXPECT_EQ(list_[1].start, 0);
+    EXPECT_EQ(list_[1].end, 0);
+    EXPECT_EQ(list_[1].text, "  blanks kept ");
+    EXPECT_EQ(list_[2].start, -1);
+    EXPECT_EQ(list_[2].end, 0);
+}
+
+TEST_F(LoadSubtitlesTest, EmptyFileGivesEmptyListAndEveryLoadStartsAfresh) {
+    list_.push_back({1, 2, "old"});
+    EXPECT_TRUE(LoadSubtitles(Write(""), "25", list_).Ok());
+    EXPECT_TRUE(list_.empty());
+}
+
+struct FailureCase {
+    const char* name;
+    std::string bytes;
+    const char* rate;
+    LoadFailure failure;
+    std::int64_t line;
+    std::size_t entries;  // what the list holds afterwards
+};
+
+class LoadFailureTest : public LoadSubtitlesTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LoadFailureTest, ReportsWhyAndWhere) {
+    const FailureCase& c = GetParam();
+    const LoadOutcome outcome = LoadSubtitles(Write(c.bytes), c.rate, list_);
+    EXPECT_EQ(outcome.failure, c.failure);
+    EXPECT_EQ(outcome.line, c.line);
+    EXPECT_EQ(list_.size(), c.entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFailureTest,
+    ::testing::Values(
+        FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25", LoadFailure::MalformedLine, 2, 2},
+        FailureCase{"empty_last_line", "{1}{2}a\r\n\r\n", "25", LoadFailure::MalformedLine, 2, 2},
+        FailureCase{"rate_zero", "{1}{2}a", "abc", LoadFailure::BadFrameRate, 1, 1},
+        FailureCase{"second_out_of_range", "{1}{99999999999}a", "1", LoadFailure::BadFrameRate, 1, 1},
+        FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25", LoadFailure::BarTooFar, 1, 1}),
+    trelvo::testing::RowName());
+
+TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {
+    EXPECT_EQ(LoadSubtitles((folder_ / "missing.sub").string(), "25", list_).failure,
+              LoadFailure::CannotOpen);
+    EXPECT_EQ(LoadSubtitles("   ", "25", list_).failure, LoadFailure::CannotOpen);
+}
+
+}  // namespace
+}  // namespace trelvo

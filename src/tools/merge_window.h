@@ -3,6 +3,10 @@
 
 #include "shell/tool_window.h"
 
+class QFileDialog;
+class QLineEdit;
+class QPushButton;
+
 namespace trelvo {
 
 class Form6 : public ToolWindow {
@@ -10,6 +14,24 @@ class Form6 : public ToolWindow {
 public:
     Form6(WindowContext& context, QWidget* mainWindow);
     void Form_Load();
+
+protected:
+    // Refused while a merge runs, as the window is disabled then.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BtnSearch1_Click();
+    void BtnSearch2_Click();
+    void BtnFusionar_Click();
+    // Shows CD2; a chosen file's name goes into box, a cancelled dialog leaves it as it was.
+    void ChooseFileInto(QLineEdit* box);
+
+    bool merging_ = false;
+
+    QLineEdit* Txt1File;
+    QLineEdit* Txt2File;
+    QPushButton* BtnFusionar;
+    QFileDialog* CD2;  // one dialog for both boxes, so it remembers the folder
 };
 
 }  // namespace trelvo

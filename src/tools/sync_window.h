@@ -7,6 +7,11 @@
 
 #include "shell/tool_window.h"
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace trelvo {
 
 class Form4 : public ToolWindow {
@@ -15,6 +20,27 @@ public:
     // fileBoxText reads the main window's file box (the file to re-time) when asked.
     Form4(WindowContext& context, QWidget* mainWindow, std::function<std::string()> fileBoxText);
     void Form_Load();
+
+protected:
+    // Refused while a re-timing runs: the window's own work would lose its caller.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BtnSinc_Click();
+    void BtnEstim_Click();
+    void Resync(const std::string& inputPath);
+    std::string InputPath() const;
+
+    std::function<std::string()> fileBoxText_;
+    bool resyncing_ = false;
+
+    QComboBox* CmbOrigFR;
+    QComboBox* CmbDestFR;
+    QLineEdit* TxtDelay;
+    QLineEdit* TxtEstimeT;
+    QPushButton* BtnSinc;
+    QPushButton* BtnEstim;
+    QLabel* LblRate;
 };
 
 }  // namespace trelvo

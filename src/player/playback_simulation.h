@@ -1,0 +1,78 @@
+#pragma once
+// Plays a subtitle file with the real playback engine against a simulated clock: each wait
+// jumps straight to the second the engine waits for, no key is ever pressed and nothing
+// pauses, so a whole playback runs in an instant and records what the bar would show.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "player/playback_engine.h"
+#include "shell/app_state.h"
+
+namespace trelvo {
+
+struct PlaybackEvent {
+    enum class Kind { Show, Clear, Stop };
+    Kind kind;
+    double second;       // CurrentSecond when it happened
+    std::int32_t index;  // 0-based entry index; -1 for Stop
+    std::string text;    // Show: the entry's text (CR LF line breaks); Stop: the stop time text
+};
+
+struct PlaybackRefusal {
+    PlayRefusal why;
+    LoadOutcome load;
+};
+
+class PlaybackSimulation : private PlaybackHost {
+public:
+    // The texts of the file box, the frame-rate box and the start-time box.
+    PlaybackSimulation(std::string fileBoxText, std::string frameRateText, std::string startText);
+
+    // Runs the start sequence to the end of playback.
+    void Run();
+
+    const std::vector<PlaybackEvent>& Events() const { return events_; }
+    // Set when the engine refused to play.
+    const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
+
+private:
+    std::string FileBoxText() override { return fileBoxText_; }
+    LoadOutcome LoadList() override;
+    void ShowBar() override { barShown_ = true; }
+    std::optional<double> StartPosition() override;
+    void SetBarText(const std::string&) override {}
+    void SetBarFont() override {}
+    void HideMainWindow() override {}
+    void ShowMainWindow() override {}
+    double ClockSeconds() override { return clock_; }
+    bool KeyPressed(int) override { return false; }
+    bool BarEnabled() override { return barShown_; }
+    void BringBarToTop() override {}
+    void BringMainToTop() override {}
+    void Yield(double wakeAt) override;
+    void CloseBar() override { barShown_ = false; }
+    void WriteStopTime(double seconds) override;
+    void EnableHotkeyTimer() override {}
+    void ReportCannotPlay(PlayRefusal why, const LoadOutcome& load) override;
+
+    // Records a show or clear since the last look; a step makes one at most, and the engine
+    // yields (or stops) after every step.
+    void RecordTransition();
+
+    std::string fileBoxText_;
+    std::string frameRateText_;
+    std::string startText_;
+    AppState state_;
+    PlaybackEngine engine_;
+    double clock_ = 0;
+    bool barShown_ = false;
+    bool wasShowing_ = false;
+    std::int32_t shownIndex_ = -1;
+    std::vector<PlaybackEvent> events_;
+    std::optional<PlaybackRefusal> refusal_;
+};
+
+}  // namespace trelvo

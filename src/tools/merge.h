@@ -1,0 +1,27 @@
+#pragma once
+// Merging the subtitle files of a film's two parts into one, part 2 shifted behind part 1.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/tool_failure.h"
+
+namespace trelvo {
+
+// The file a merge writes: part 1's name with ".txt" appended.
+std::string MergedPath(std::string_view part1Path);
+
+// Writes MergedPath(parts[0]) (created, or emptied when it exists): part 1's lines, then
+// part 2's shifted by the end frame of part 1's last line as read (fractions kept); each line
+// is {round(start)+floor(offset)}{round(end)+floor(offset)}text-without-end-spaces CR LF,
+// halves rounding up, converted and written before the next is read. The yield count starts
+// afresh for each part.
+// Refused before any file is opened or created: an empty part name, or a part 2 that is the
+// merged file itself. A part that cannot be opened, a malformed line or a part without lines
+// ends the merge; the lines written before stay in the merged file.
+std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
+                                      const YieldFunction& yield);
+
+}  // namespace trelvo

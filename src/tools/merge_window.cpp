@@ -1,0 +1,115 @@
+#include "tools/merge_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "formats/text_rules.h"
+#include "shell/display_text.h"
+#include "shell/window_layout.h"
+#include "shell/window_stacking.h"
+#include "tools/merge.h"
+
+namespace trelvo {
+namespace {
+
+constexpr int kWindowNumber = 6;
+// Fixed whatever language is loaded.
+const char* const kIdleCaption = "Fusionar";
+const char* const kWorkingCaption = "Fusionando...";
+
+QString BuiltIn(const char* control) {
+    return DisplayText(BuiltInText(kWindowNumber, control));
+}
+
+QLineEdit* MakeNameBox(QWidget* parent, const char* name, int top) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    PlaceTwips(box, 120, top, 2655, 285);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(button, left, top, width, 255);
+    return button;
+}
+
+// The part's file name as the file system spells it, without spaces at its ends.
+std::string PartName(const QLineEdit* box) {
+    return std::string(TrimBlanks(QFile::encodeName(box->text()).toStdString()));
+}
+
+}  // namespace
+
+Form6::Form6(WindowContext& context, QWidget* mainWindow)
+    : ToolWindow(context, mainWindow, kWindowNumber) {
+    setWindowTitle(QString::fromLatin1(kIdleCaption));
+    SetFixedClientTwips(this, 3360, 1770);
+
+    MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
+    Txt1File = MakeNameBox(this, "Txt1File", 360);
+    auto* search1 = MakeButton(this, "BtnSearch1", QStringLiteral("..."), 2880, 360, 375);
+    MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 720);
+    Txt2File = MakeNameBox(this, "Txt2File", 960);
+    auto* search2 = MakeButton(this, "BtnSearch2", QStringLiteral("..."), 2880, 960, 375);
+    BtnFusionar = MakeButton(this, "BtnFusionar", BuiltIn("BtnFusionar"), 120, 1440, 1575);
+
+    CD2 = new QFileDialog(this);
+    CD2->setObjectName(QStringLiteral("CD2"));
+    CD2->setFileMode(QFileDialog::ExistingFile);
+    CD2->setNameFilter(QStringLiteral("Subtitulo (*.sub *.txt)"));
+
+    connect(search1, &QPushButton::clicked, this, &Form6::BtnSearch1_Click);
+    connect(search2, &QPushButton::clicked, this, &Form6::BtnSearch2_Click);
+    connect(BtnFusionar, &QPushButton::clicked, this, &Form6::BtnFusionar_Click);
+}
+
+void Form6::Form_Load() {
+    CenterOnScreen(this);
+    SetTopmost(this);
+    ApplyOwnLanguage();
+}
+
+void Form6::closeEvent(QCloseEvent* event) {
+    if (merging_) {
+        event->ignore();
+        return;
+    }
+    ToolWindow::closeEvent(event);
+}
+
+void Form6::BtnSearch1_Click() { ChooseFileInto(Txt1File); }
+
+void Form6::BtnSearch2_Click() { ChooseFileInto(Txt2File); }
+
+void Form6::ChooseFileInto(QLineEdit* box) {
+    if (CD2->exec() != QDialog::Accepted || CD2->selectedFiles().isEmpty())
+        return;
+    box->setText(CD2->selectedFiles().constFirst());
+}
+
+void Form6::BtnFusionar_Click() {
+    if (merging_)
+        return;
+    const std::array<std::string, 2> names = {PartName(Txt1File), PartName(Txt2File)};
+    merging_ = true;
+    setWindowTitle(QString::fromLatin1(kWorkingCaption));
+    setEnabled(false);
+    const auto failure = MergeParts(names, [] { QCoreApplication::processEvents(); });
+    // Enabled before the message: a box over a disabled window would be disabled with it.
+    setEnabled(true);
+    if (failure)
+        context_.showFailureMessage(this);
+    setWindowTitle(QString::fromLatin1(kIdleCaption));
+    merging_ = false;
+}
+
+}  // namespace trelvo

@@ -1,0 +1,30 @@
+#pragma once
+// Re-timing a subtitle file: every line's frames converted from one frame rate to another and
+// shifted by a delay, written to a new file beside the input.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/tool_failure.h"
+
+namespace trelvo {
+
+// The file a re-timing writes: the input's name with ".txt" appended (a.sub -> a.sub.txt).
+std::string RetimedPath(std::string_view inputPath);
+
+// Seconds of delay, or nullopt when the delay text leaves the 32-bit range.
+using DelayReader = std::function<std::optional<double>()>;
+
+// Reads inputPath line by line and writes RetimedPath(inputPath) (created, or emptied when it
+// exists): each line becomes {ConvertFrame(start)}{ConvertFrame(end)}text-without-end-spaces
+// CR LF, converted and written before the next line is read. readDelay is asked before the
+// first entry and again after every yield, the only moments at which its source can change.
+// The input is opened first: when that fails nothing is created. On any later failure the
+// lines converted before it stay in the output, which is closed.
+std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origRate,
+                                      double destRate, const DelayReader& readDelay,
+                                      const YieldFunction& yield);
+
+}  // namespace trelvo

@@ -1,0 +1,152 @@
+#include "tools/sync_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "formats/clock_text.h"
+#include "formats/number_text.h"
+#include "formats/text_lines.h"
+#include "formats/text_rules.h"
+#include "shell/display_text.h"
+#include "shell/shape_frame.h"
+#include "shell/window_layout.h"
+#include "shell/window_stacking.h"
+#include "tools/frame_rate_estimate.h"
+#include "tools/retime.h"
+#include "tools/sync_box_keys.h"
+#include "tools/typed_character_filter.h"
+
+namespace trelvo {
+namespace {
+
+constexpr int kWindowNumber = 4;
+// Fixed whatever language is loaded.
+const char* const kIdleCaption = "Sincronizar";
+const char* const kWorkingCaption = "Sincronizando...";
+constexpr const char* kFrameRates[] = {"23.976", "24", "25", "29.97", "30", "50", "60"};
+
+QString BuiltIn(const char* control) {
+    return DisplayText(BuiltInText(kWindowNumber, control));
+}
+
+QComboBox* MakeRateBox(QWidget* parent, const char* name, int left, int top) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    PlaceTwips(box, left, top, 1575, 315);
+    return box;
+}
+
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name, TypedCharacterFilter::Rule accepts,
+                         int left, int top, int width) {
+    auto* box = new QLineEdit(QStringLiteral("0"), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAlignment(Qt::AlignRight);
+    new TypedCharacterFilter(box, accepts);
+    PlaceTwips(box, left, top, width, 285);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width,
+                        int height) {
+    auto* button = new QPushButton(BuiltIn(name), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(button, left, top, width, height);
+    return button;
+}
+
+std::string BoxBytes(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+Form4::Form4(WindowContext& context, QWidget* mainWindow, std::function<std::string()> fileBoxText)
+    : ToolWindow(context, mainWindow, kWindowNumber), fileBoxText_(std::move(fileBoxText)) {
+    setWindowTitle(QString::fromLatin1(kIdleCaption));
+    SetFixedClientTwips(this, 3660, 2625);
+
+    MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
+    CmbOrigFR = MakeRateBox(this, "CmbOrigFR", 120, 360);
+    MakeAutoSizeLabel(this, "Label3", BuiltIn("Label3"), 1920, 120);
+    TxtDelay = MakeNumberBox(this, "TxtDelay", DelayBoxAccepts, 1920, 360, 1575);
+    MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 960);
+    CmbDestFR = MakeRateBox(this, "CmbDestFR", 120, 1200);
+    BtnSinc = MakeButton(this, "BtnSinc", 1920, 1080, 1575, 375);
+
+    new ShapeFrame(this, "Shape1", ShapeKind::Rectangle, QColor(128, 128, 255),
+                   ShapeInterior::Transparent, 120, 1680, 3375, 15);
+
+    MakeAutoSizeLabel(this, "Label4", BuiltIn("Label4"), 120, 1800);
+    TxtEstimeT = MakeNumberBox(this, "TxtEstimeT", DurationBoxAccepts, 120, 2040, 1815);
+    BtnEstim = MakeButton(this, "BtnEstim", 2040, 2040, 1455, 255);
+    LblRate = MakeAutoSizeLabel(this, "LblRate", QString(), 120, 2400);
+
+    connect(BtnSinc, &QPushButton::clicked, this, &Form4::BtnSinc_Click);
+    connect(BtnEstim, &QPushButton::clicked, this, &Form4::BtnEstim_Click);
+}
+
+void Form4::Form_Load() {
+    for (QComboBox* box : {CmbOrigFR, CmbDestFR}) {
+        for (const char* rate : kFrameRates)
+            box->addItem(QString::fromLatin1(rate));
+        box->setCurrentIndex(0);
+    }
+    CenterOnScreen(this);
+    SetTopmost(this);
+    ApplyOwnLanguage();
+}
+
+void Form4::closeEvent(QCloseEvent* event) {
+    if (resyncing_) {
+        event->ignore();
+        return;
+    }
+    ToolWindow::closeEvent(event);
+}
+
+std::string Form4::InputPath() const {
+    return std::string(TrimBlanks(fileBoxText_()));
+}
+
+void Form4::BtnSinc_Click() {
+    const std::string inputPath = InputPath();
+    if (resyncing_ || !IsPlainFile(inputPath))
+        return;
+    resyncing_ = true;
+    BtnSinc->setEnabled(false);
+    BtnEstim->setEnabled(false);
+    setWindowTitle(QString::fromLatin1(kWorkingCaption));
+    Resync(inputPath);
+    setWindowTitle(QString::fromLatin1(kIdleCaption));
+    BtnSinc->setEnabled(true);
+    BtnEstim->setEnabled(true);
+    resyncing_ = false;
+}
+
+void Form4::Resync(const std::string& inputPath) {
+    const double orig = ReadNumber(TrimBlanks(BoxBytes(CmbOrigFR->currentText())));
+    const double dest = ReadNumber(TrimBlanks(BoxBytes(CmbDestFR->currentText())));
+    // Read again after every yield: edits made meanwhile apply to the entries that follow.
+    const auto readDelay = [this] { return ParseClockText(BoxBytes(TxtDelay->text())); };
+    const auto failure =
+        RetimeFile(inputPath, orig, dest, readDelay, [] { QCoreApplication::processEvents(); });
+    if (failure)
+        context_.showFailureMessage(this);
+}
+
+void Form4::BtnEstim_Click() {
+    if (resyncing_)
+        return;
+    const RateEstimate estimate = EstimateFrameRate(BoxBytes(TxtEstimeT->text()), InputPath());
+    LblRate->setText(DisplayText(estimate.label));
+    LblRate->adjustSize();
+    if (estimate.failure)
+        context_.showFailureMessage(this);
+}
+
+}  // namespace trelvo

@@ -1,0 +1,41 @@
+#pragma once
+// How a file tool's run ends when it cannot finish: which file, which line, and why.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace trelvo {
+
+enum class ToolFailureKind {
+    EmptyName,           // a file name is empty
+    PartIsMergedFile,    // part 2 names the file the merge writes
+    CannotOpenInput,     // missing, not a plain file, or no access
+    CannotCreateOutput,  // the output file cannot be created or emptied
+    ReadError,
+    WriteError,
+    MalformedLine,       // a line without the "}" of one of its fields
+    DelayOutOfRange,     // the delay text leaves the 32-bit range
+    BadConversion,       // a division by zero or an overflow while converting a frame
+    EmptyPart,           // a merge part without any line
+    BadDuration,         // the duration reads 0 seconds or leaves the 32-bit range
+    NoLines,             // the estimate's file has no lines
+    NoEndFrame,          // the estimate's last line lacks two "}"
+    EndFrameOutOfRange,  // the estimate's end frame leaves the 32-bit range
+};
+
+struct ToolFailure {
+    ToolFailureKind kind;
+    std::string file;        // the file concerned; empty when none is
+    std::int64_t line = 0;   // 1-based line, 0 when no line is concerned
+};
+
+// A short English reason, e.g. "malformed line (no closing brace)".
+std::string_view FailureReason(ToolFailureKind kind);
+
+// Called after every kEntriesPerYield-th entry, so that windows stay responsive.
+using YieldFunction = std::function<void()>;
+inline constexpr std::int64_t kEntriesPerYield = 500;
+
+}  // namespace trelvo

@@ -4,6 +4,8 @@
 
 #include "shell/tool_window.h"
 
+class QListWidget;
+
 namespace trelvo {
 
 class Form5 : public ToolWindow {
@@ -14,6 +16,15 @@ public:
     Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWindowTexts);
     // Puts the window on top (which shows it), applies the loaded language and fills the list.
     void Form_Load();
+
+private:
+    void FillLanguageList();
+    // Loads the selected language (nothing when none is selected), applies it here and to the
+    // main window, and remembers it.
+    void Command1_Click();
+
+    LanguageTarget& mainWindowTexts_;
+    QListWidget* LstLang_;
 };
 
 }  // namespace trelvo

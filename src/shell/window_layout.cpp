@@ -30,8 +30,11 @@ void CenterOnScreen(QWidget* window) {
 
 QLabel* MakeAutoSizeLabel(QWidget* parent, const char* objectName, const QString& text, int left,
                           int top) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(objectName));
+    // Captions come from language files: shown as written, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     label->move(TwipsToPixels(left), TwipsToPixels(top));

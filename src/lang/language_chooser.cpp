@@ -1,0 +1,77 @@
+#include "lang/language_chooser.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "formats/text_rules.h"
+#include "lang/language_choice.h"
+#include "lang/language_folder.h"
+#include "shell/display_text.h"
+#include "shell/window_layout.h"
+#include "shell/window_stacking.h"
+
+namespace trelvo {
+namespace {
+
+constexpr int kWindowNumber = 5;
+constexpr int kMainWindowNumber = 1;
+// The list shows decoded names; the file's own bytes are kept for loading and remembering.
+constexpr int kNameBytesRole = Qt::UserRole;
+
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
+                        int left, int top) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    PlaceTwips(button, left, top, 1575, 255);
+    return button;
+}
+
+}  // namespace
+
+Form5::Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWindowTexts)
+    : ToolWindow(context, mainWindow, kWindowNumber), mainWindowTexts_(mainWindowTexts),
+      LstLang_(new QListWidget(this)) {
+    setWindowTitle(QStringLiteral("Lenguaje"));
+    SetFixedClientTwips(this, 3495, 1380);
+    LstLang_->setObjectName(QStringLiteral("LstLang"));
+    LstLang_->setSortingEnabled(false);
+    LstLang_->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlaceTwips(LstLang_, 0, 0, 3495, 1035);
+
+    QPushButton* load = MakeButton(this, "Command1",
+                                   DisplayText(BuiltInText(kWindowNumber, "Command1")), 120, 1080);
+    connect(load, &QPushButton::clicked, this, &Form5::Command1_Click);
+    MakeButton(this, "BtnOrig", QStringLiteral("Default"), 1800, 1080)->hide();
+}
+
+void Form5::Form_Load() {
+    CenterOnScreen(this);
+    SetTopmost(this);
+    ApplyOwnLanguage();
+    FillLanguageList();
+}
+
+void Form5::FillLanguageList() {
+    for (const std::string& name : ListLanguageFiles(context_.programFolder)) {
+        auto* item = new QListWidgetItem(DisplayText(name), LstLang_);
+        item->setData(kNameBytesRole, QByteArray::fromStdString(name));
+    }
+    LstLang_->setCurrentRow(-1);
+}
+
+void Form5::Command1_Click() {
+    const QList<QListWidgetItem*> selected = LstLang_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::string bytes = selected.front()->data(kNameBytesRole).toByteArray().toStdString();
+    const std::string_view name = TrimBlanks(bytes);
+
+    LanguageTable& table = context_.state.Languages;
+    table = ResetLanguageTable();
+    LoadLanguageNamed(context_.programFolder, name, table);
+    ApplyOwnLanguage();
+    ApplyLanguage(table, kMainWindowNumber, mainWindowTexts_);
+    SaveLanguageChoice(context_.programFolder, name);
+}
+
+}  // namespace trelvo

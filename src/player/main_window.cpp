@@ -1,0 +1,180 @@
+#include "player/main_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <array>
+#include <string_view>
+
+#include "lang/language_choice.h"
+#include "lang/window_texts.h"
+#include "player/start_time_filter.h"
+#include "player/subtitle_bar.h"
+#include "shell/display_text.h"
+#include "shell/shape_frame.h"
+#include "shell/window_layout.h"
+#include "shell/window_stacking.h"
+
+namespace trelvo {
+namespace {
+
+constexpr int kMainWindowNumber = 1;
+constexpr int kHotkeyIntervalMs = 30;
+constexpr std::array<const char*, 7> kFrameRates = {"23.976", "24", "25", "29.97", "30", "50", "60"};
+
+QString BuiltIn(std::string_view control) { return DisplayText(BuiltInText(kMainWindowNumber, control)); }
+
+QToolButton* MakePictureButton(QWidget* parent, const char* name, const char* picture, int left) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(QIcon(QStringLiteral(":/trelvo/%1.png").arg(QLatin1String(picture))));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(BuiltIn(name));
+    PlaceTwips(button, left, 120, 240, 240);
+    return button;
+}
+
+}  // namespace
+
+Form1::Form1(WindowContext& context) : Form1(context, MakeSystemKeyState()) {}
+
+Form1::Form1(WindowContext& context, std::unique_ptr<KeyState> keys)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      context_(context), keys_(std::move(keys)), texts_(this), engine_(*this, context.state) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Trelvo  (Micro DVD)"));
+    setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
+    background_.load(QStringLiteral(":/trelvo/background.png"));
+    SetFixedClientTwips(this, 4980, 2265);
+    BuildControls();
+
+    TmrKey = new QTimer(this);
+    TmrKey->setObjectName(QStringLiteral("TmrKey"));
+    TmrKey->setInterval(kHotkeyIntervalMs);
+    connect(TmrKey, &QTimer::timeout, this, &Form1::TmrKey_Timer);
+    TmrKey->start();
+
+    wakeTimer_.setSingleShot(true);
+    wakeTimer_.setTimerType(Qt::PreciseTimer);
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildControls() {
+    // Created first so it lies below the picture buttons it frames.
+    Shape1 = new ShapeFrame(this, "Shape1", ShapeKind::RoundedRectangle, QColor(192, 192, 255),
+                            ShapeInterior::Transparent, 45, 45, 1860, 420);
+
+    ImgFont = MakePictureButton(this, "ImgFont", "font", 120);
+    ImgBot = MakePictureButton(this, "ImgBot", "keys", 480);
+    ImgFus = MakePictureButton(this, "ImgFus", "merge", 840);
+    ImgLan = MakePictureButton(this, "ImgLan", "language", 1200);
+    ImgSinc = MakePictureButton(this, "ImgSinc", "sync", 1560);
+
+    Label1 = MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 600);
+    TxtFileName = new QLineEdit(this);
+    TxtFileName->setObjectName(QStringLiteral("TxtFileName"));
+    TxtFileName->setReadOnly(true);  // only the file dialog fills it
+    PlaceTwips(TxtFileName, 120, 840, 1575, 285);
+    BtnExam = new QPushButton(QStringLiteral("..."), this);
+    BtnExam->setObjectName(QStringLiteral("BtnExam"));
+    PlaceTwips(BtnExam, 1800, 840, 375, 255);
+
+    Label2 = MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 1200);
+    CmbFrameRate = new QComboBox(this);
+    CmbFrameRate->setObjectName(QStringLiteral("CmbFrameRate"));
+    CmbFrameRate->setEditable(true);
+    CmbFrameRate->setInsertPolicy(QComboBox::NoInsert);  // a typed rate is used, not listed
+    PlaceTwips(CmbFrameRate, 120, 1440, 2055, 315);
+
+    Label5 = MakeAutoSizeLabel(this, "Label5", BuiltIn("Label5"), 2640, 1200);
+    TxtStartHs = new QLineEdit(QStringLiteral("0"), this);
+    TxtStartHs->setObjectName(QStringLiteral("TxtStartHs"));
+    TxtStartHs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtStartHs->installEventFilter(this);
+    PlaceTwips(TxtStartHs, 2640, 1440, 2175, 285);
+
+    BtnPlay = new QPushButton(BuiltIn("BtnPlay"), this);
+    BtnPlay->setObjectName(QStringLiteral("BtnPlay"));
+    PlaceTwips(BtnPlay, 3000, 1800, 1215, 375);
+    BtnAyu = new QPushButton(QStringLiteral("Botones"), this);
+    BtnAyu->setObjectName(QStringLiteral("BtnAyu"));
+    PlaceTwips(BtnAyu, 240, 1920, 855, 255);
+    BtnAyu->hide();  // never shown: the keys picture runs its handler
+    Label4 = MakeAutoSizeLabel(this, "Label4", QStringLiteral("V 0.2"), 4440, 1920);
+
+    setTabOrder(TxtFileName, BtnExam);
+    setTabOrder(BtnExam, CmbFrameRate);
+    setTabOrder(CmbFrameRate, BtnPlay);
+    setTabOrder(BtnPlay, TxtStartHs);
+
+    connect(ImgFont, &QToolButton::clicked, this, &Form1::ImgFont_Click);
+    connect(ImgBot, &QToolButton::clicked, this, &Form1::ImgBot_Click);
+    connect(ImgFus, &QToolButton::clicked, this, &Form1::ImgFus_Click);
+    connect(ImgLan, &QToolButton::clicked, this, &Form1::ImgLan_Click);
+    connect(ImgSinc, &QToolButton::clicked, this, &Form1::ImgSinc_Click);
+    connect(BtnExam, &QPushButton::clicked, this, &Form1::BtnExam_Click);
+    connect(BtnPlay, &QPushButton::clicked, this, &Form1::BtnPlay_Click);
+    connect(BtnAyu, &QPushButton::clicked, this, &Form1::BtnAyu_Click);
+}
+
+void Form1::FillFrameRates() {
+    for (const char* rate : kFrameRates) CmbFrameRate->addItem(QString::fromLatin1(rate));
+    CmbFrameRate->setCurrentIndex(0);
+}
+
+void Form1::Form_Load() {
+    FillFrameRates();
+    LoadFontSettings(context_.programFolder, Font);
+    engine_.KeyArmed = kFalse;
+    CenterOnScreen(this);
+    SetTopmost(this);
+    show();
+    activateWindow();  // the program's first window takes the focus, as any program started by hand
+    context_.state.DialogOpen = kFalse;
+    context_.state.Languages = ResetLanguageTable();
+    LoadLanguageChoice(context_.programFolder, context_.state.Languages);
+    ApplyLanguage(context_.state.Languages, kMainWindowNumber, texts_);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The program ends at once, also from inside a running playback: the loop leaves at its
+    // next pass and its end sequence must not bring this window back.
+    closing_ = true;
+    TmrKey->stop();
+    context_.state.StopFlag = kTrue;
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TxtStartHs && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Delete makes a character in Qt but none in the filter's sense: it stays a key.
+        if (key->key() != Qt::Key_Delete && !key->text().isEmpty() && !TxtStartHs_KeyPress(key->text()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form1::TxtStartHs_KeyPress(const QString& typed) const {
+    for (QChar c : typed)
+        if (!StartTimeKeeps(c.unicode())) return false;
+    return true;
+}
+
+}  // namespace trelvo

@@ -1,0 +1,118 @@
+#pragma once
+// The main window: file, frame rate and start time; the Play command by button or by the X key
+// pressed anywhere; five picture buttons for the font dialog and the tool windows. It hosts the
+// playback engine (the bar, its own boxes, the clock, the key state and the event loop's
+// yield), and closing it ends the program.
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "lang/widget_texts.h"
+#include "player/playback_engine.h"
+#include "shell/font_settings.h"
+#include "shell/key_state.h"
+#include "shell/window_context.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace trelvo {
+
+class Form2;
+class ShapeFrame;
+
+class Form1 : public QWidget, public PlaybackHost {
+    Q_OBJECT
+public:
+    // Reads the system-wide key state of the window system.
+    explicit Form1(WindowContext& context);
+    // Reads keys from the given state (tests script it).
+    Form1(WindowContext& context, std::unique_ptr<KeyState> keys);
+    ~Form1() override;
+
+    // Start-up: frame rates, font settings, on top and shown, then the remembered language.
+    void Form_Load();
+
+    // Event handlers, public so that tests run them as the user would.
+    void BtnExam_Click();
+    void BtnPlay_Click();
+    void ImgFont_Click();
+    void ImgBot_Click();
+    void BtnAyu_Click();
+    void ImgFus_Click();
+    void ImgLan_Click();
+    void ImgSinc_Click();
+    void TmrKey_Timer();
+
+    // The bar while playback runs, else null.
+    Form2* Bar() const { return bar_.get(); }
+    PlaybackEngine& Engine() { return engine_; }
+
+    // The record the font dialog edits and the bar's label takes at each playback start.
+    FontSettings Font;
+
+    ShapeFrame* Shape1;
+    QToolButton* ImgFont;
+    QToolButton* ImgBot;
+    QToolButton* ImgFus;
+    QToolButton* ImgLan;
+    QToolButton* ImgSinc;
+    QLabel* Label1;
+    QLineEdit* TxtFileName;
+    QPushButton* BtnExam;
+    QLabel* Label2;
+    QComboBox* CmbFrameRate;
+    QLabel* Label5;
+    QLineEdit* TxtStartHs;
+    QPushButton* BtnPlay;
+    QPushButton* BtnAyu;
+    QLabel* Label4;
+    QTimer* TmrKey;
+
+    // PlaybackHost
+    std::string FileBoxText() override;
+    LoadOutcome LoadList() override;
+    void ShowBar() override;
+    std::optional<double> StartPosition() override;
+    void SetBarText(const std::string& text) override;
+    void SetBarFont() override;
+    void HideMainWindow() override;
+    void ShowMainWindow() override;
+    double ClockSeconds() override;
+    bool KeyPressed(int virtualKey) override;
+    bool BarEnabled() override;
+    void BringBarToTop() override;
+    void BringMainToTop() override;
+    void Yield(double wakeAt) override;
+    void CloseBar() override;
+    void WriteStopTime(double seconds) override;
+    void EnableHotkeyTimer() override;
+    void ReportCannotPlay(PlayRefusal why, const LoadOutcome& load) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;  // Form_Unload
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void FillFrameRates();
+    bool TxtStartHs_KeyPress(const QString& typed) const;
+
+    WindowContext& context_;
+    std::unique_ptr<KeyState> keys_;
+    WidgetTexts texts_;
+    PlaybackEngine engine_;
+    std::unique_ptr<Form2> bar_;
+    QPixmap background_;
+    QTimer wakeTimer_;     // ends a yield's wait at the next step's second or the poll interval
+    bool closing_ = false;  // once closed, a playback still unwinding shows nothing again
+};
+
+}  // namespace trelvo

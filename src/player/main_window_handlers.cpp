@@ -1,0 +1,103 @@
+// The main window's buttons, pictures and hotkey timer.
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+
+#include "formats/text_lines.h"
+#include "lang/language_chooser.h"
+#include "player/keys_help_window.h"
+#include "player/main_window.h"
+#include "shell/display_text.h"
+#include "shell/virtual_keys.h"
+#include "shell/window_stacking.h"
+#include "tools/merge_window.h"
+#include "tools/sync_window.h"
+
+namespace trelvo {
+namespace {
+
+// Shown as its description only; the patterns match the two endings in any letter case, as
+// on the file systems where the names were first written.
+const QString kSubtitleFilter =
+    QStringLiteral("Subtitulo (*.sub;*.txt) (*.[sS][uU][bB] *.[tT][xX][tT])");
+
+}  // namespace
+
+void Form1::BtnExam_Click() {
+    context_.state.DialogOpen = kTrue;
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), QString(), kSubtitleFilter, nullptr,
+        QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    if (!path.isEmpty()) TxtFileName->setText(QDir::toNativeSeparators(path));
+    context_.state.DialogOpen = kFalse;
+}
+
+void Form1::BtnPlay_Click() { engine_.BtnPlay_Click(); }
+
+void Form1::ImgFont_Click() {
+    context_.state.DialogOpen = kTrue;
+    ClearTopmost(this);
+    QFont primed;
+    primed.setBold(Font.Bold != 0);
+    if (Font.Size > 0) primed.setPointSize(Font.Size);
+    primed.setFamily(DisplayText(TrimBlanks(Font.FontName)));
+    primed.setItalic(Font.Italic != 0);
+    QFontDialog dialog(primed, this);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() == QDialog::Accepted) {
+        const QFont chosen = dialog.selectedFont();
+        if (TakeFontChoice(Font, chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(),
+                           chosen.italic()))
+            SaveFontSettings(context_.programFolder, Font);
+    }
+    SetTopmost(this);
+    context_.state.DialogOpen = kFalse;
+}
+
+void Form1::ImgBot_Click() {
+    context_.state.DialogOpen = kTrue;
+    BtnAyu_Click();
+}
+
+void Form1::BtnAyu_Click() {
+    setEnabled(false);
+    (new Form3(context_, this))->Form_Load();
+}
+
+void Form1::ImgFus_Click() {
+    setEnabled(false);
+    context_.state.DialogOpen = kTrue;
+    (new Form6(context_, this))->Form_Load();
+}
+
+void Form1::ImgLan_Click() {
+    setEnabled(false);
+    (new Form5(context_, this, texts_))->Form_Load();
+    context_.state.DialogOpen = kTrue;
+}
+
+void Form1::ImgSinc_Click() {
+    const std::string file(TrimBlanks(FileBoxText()));
+    if (file.empty() || !IsPlainFile(file)) return;
+    context_.state.DialogOpen = kTrue;
+    (new Form4(context_, this, [this] { return FileBoxText(); }))->Form_Load();
+    setEnabled(false);
+}
+
+void Form1::TmrKey_Timer() {
+    if (IsTrue(context_.state.DialogOpen)) return;
+    if (keys_->KeyPressed(kVkX)) {
+        SetTopmost(this);
+        if (IsTrue(engine_.KeyArmed)) {
+            TmrKey->stop();
+            engine_.BtnPlay_Click();
+            // Nothing played (empty file box, refused load): the hotkey works again at once.
+            if (!TmrKey->isActive()) TmrKey->start();
+        }
+    }
+    engine_.KeyArmed = kTrue;
+}
+
+}  // namespace trelvo

@@ -1,0 +1,120 @@
+#include "player/subtitle_bar.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "shell/display_text.h"
+#include "shell/twips.h"
+#include "shell/window_layout.h"
+#include "shell/window_stacking.h"
+
+namespace trelvo {
+namespace {
+
+constexpr int kBarHeightTwips = 1110;
+constexpr int kLabelHeightTwips = 1095;
+constexpr int kDesignedWidthTwips = 8025;
+constexpr int kDesignedLabelWidthTwips = 7695;
+
+}  // namespace
+
+Form2::Form2(AppState& state)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      state_(state) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    PlaceTwips(this, 0, 0, kDesignedWidthTwips, kBarHeightTwips);
+
+    LblTexto = new QLabel(QStringLiteral("..."), this);
+    LblTexto->setObjectName(QStringLiteral("LblTexto"));
+    LblTexto->setTextFormat(Qt::PlainText);  // subtitles are shown as written, tags included
+    LblTexto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LblTexto->setWordWrap(true);
+    QPalette yellow = LblTexto->palette();
+    yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    LblTexto->setPalette(yellow);
+    QFont designed(QStringLiteral("Times New Roman"));
+    designed.setPointSizeF(14.25);
+    designed.setBold(true);
+    LblTexto->setFont(designed);
+    PlaceTwips(LblTexto, 0, 0, kDesignedLabelWidthTwips, kLabelHeightTwips);
+    LblTexto->installEventFilter(this);
+}
+
+void Form2::Form_Load() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int screenWidthTwips = screen.width() * kTwipsPerPixel;
+    const int screenHeightTwips = screen.height() * kTwipsPerPixel;
+    PlaceTwips(this, 0, screenHeightTwips - kBarHeightTwips, screenWidthTwips, kBarHeightTwips);
+    move(pos() + screen.topLeft());
+    PlaceTwips(LblTexto, 0, 0, screenWidthTwips, kLabelHeightTwips);
+    SetTopmost(this);
+}
+
+void Form2::SetText(const std::string& text) {
+    LblTexto->setText(DisplayText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void Form2::SetLabelFont(const FontSettings& font) {
+    QFont face = LblTexto->font();
+    if (font.Size > 0) face.setPointSize(font.Size);
+    face.setBold(font.Bold != 0);
+    face.setItalic(font.Italic != 0);
+    face.setFamily(DisplayText(TrimBlanks(font.FontName)));
+    LblTexto->setFont(face);
+}
+
+void Form2::LblTexto_Click() { state_.PauseFlag = Complement(state_.PauseFlag); }
+
+void Form2::LblTexto_DblClick() { state_.StopFlag = kTrue; }
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != LblTexto) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                clickPressed_ = true;
+            } else if (mouse->button() == Qt::RightButton) {
+                // A drag of our own: the window manager's move was seen to leave the window
+                // off-screen, and without one there is no move at all.
+                dragging_ = true;
+                dragOffset_ = mouse->globalPosition().toPoint() - pos();
+            }
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (dragging_) move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                // The release that ends a double-click is no click of its own.
+                if (clickPressed_ && LblTexto->rect().contains(mouse->position().toPoint())) LblTexto_Click();
+                clickPressed_ = false;
+            } else if (mouse->button() == Qt::RightButton) {
+                dragging_ = false;
+            }
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                clickPressed_ = false;
+                LblTexto_DblClick();
+            }
+            return true;
+        }
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+}  // namespace trelvo

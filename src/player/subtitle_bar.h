@@ -1,0 +1,49 @@
+#pragma once
+// The subtitle bar: a borderless black strip across the bottom of the primary screen, always on
+// top and never taking the focus, with the current subtitle in yellow. It is also the
+// playback's mouse remote: a click toggles PauseFlag, a double-click sets StopFlag, and a drag
+// with the right button moves it.
+
+#include <QPoint>
+#include <QWidget>
+#include <string>
+
+#include "shell/app_state.h"
+#include "shell/font_settings.h"
+
+class QLabel;
+
+namespace trelvo {
+
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(AppState& state);
+
+    // Places the bar at the bottom edge of the whole primary screen (taskbar included), as wide
+    // as the screen and 1110 twips high, and puts it on top, shown without activation.
+    void Form_Load();
+
+    // Single-byte text shown decoded; CR LF starts a new line. Text that needs more lines than
+    // the label's fixed height holds is cut off at the bottom.
+    void SetText(const std::string& text);
+    // Face (blanks trimmed), size, bold and italic; a size of 0 or less keeps the current size,
+    // and any non-zero truth value counts as on.
+    void SetLabelFont(const FontSettings& font);
+
+    QLabel* LblTexto;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LblTexto_Click();
+    void LblTexto_DblClick();
+
+    AppState& state_;
+    bool clickPressed_ = false;  // a left press that a release may turn into a click
+    bool dragging_ = false;
+    QPoint dragOffset_;          // pointer position within the window while dragging
+};
+
+}  // namespace trelvo

@@ -1,0 +1,19 @@
+// Win32: GetAsyncKeyState is non-zero when the key is down or went down since the last query.
+
+#include "shell/key_state.h"
+
+#include <windows.h>
+
+namespace trelvo {
+namespace {
+
+class Win32KeyState : public KeyState {
+public:
+    bool KeyPressed(int virtualKey) override { return GetAsyncKeyState(virtualKey) != 0; }
+};
+
+}  // namespace
+
+std::unique_ptr<KeyState> MakeSystemKeyState() { return std::make_unique<Win32KeyState>(); }
+
+}  // namespace trelvo

@@ -42,7 +42,7 @@ void Form1::ImgFont_Click() {
     QFont primed;
     primed.setBold(Font.Bold != 0);
     if (Font.Size > 0) primed.setPointSize(Font.Size);
-    primed.setFamily(DisplayText(TrimBlanks(Font.FontName)));
+    primed.setFamily(DisplayText(FontFace(Font)));
     primed.setItalic(Font.Italic != 0);
     QFontDialog dialog(primed, this);
     dialog.setOption(QFontDialog::DontUseNativeDialog);

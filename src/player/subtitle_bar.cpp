@@ -67,7 +67,7 @@ void Form2::SetLabelFont(const FontSettings& font) {
     if (font.Size > 0) face.setPointSize(font.Size);
     face.setBold(font.Bold != 0);
     face.setItalic(font.Italic != 0);
-    face.setFamily(DisplayText(TrimBlanks(font.FontName)));
+    face.setFamily(DisplayText(FontFace(font)));
     LblTexto->setFont(face);
 }
 

@@ -27,7 +27,7 @@ public:
     // Single-byte text shown decoded; CR LF starts a new line. Text that needs more lines than
     // the label's fixed height holds is cut off at the bottom.
     void SetText(const std::string& text);
-    // Face (blanks trimmed), size, bold and italic; a size of 0 or less keeps the current size,
+    // Face (FontFace), size, bold and italic; a size of 0 or less keeps the current size,
     // and any non-zero truth value counts as on.
     void SetLabelFont(const FontSettings& font);
 

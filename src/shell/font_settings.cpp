@@ -21,6 +21,11 @@ FontSettings DefaultFontSettings() {
     return FontSettings{FixedWidth("Times New Roman", kFontNameWidth), 14, kTrue, kFalse};
 }
 
+std::string_view FontFace(const FontSettings& settings) {
+    const std::string_view name = settings.FontName;
+    return TrimBlanks(name.substr(0, name.find('\0')));
+}
+
 std::string FontRecord(const FontSettings& settings) {
     std::string record = FixedWidth(settings.FontName, kFontNameWidth);
     record.resize(kFontRecordSize, '\0');

@@ -26,6 +26,10 @@ struct FontSettings {
 // "Times New Roman", 14 points, bold, not italic.
 FontSettings DefaultFontSettings();
 
+// The face name as fonts are looked up: up to the first zero byte (a short file reads zeros),
+// blanks trimmed.
+std::string_view FontFace(const FontSettings& settings);
+
 // The 206 bytes of the record.
 std::string FontRecord(const FontSettings& settings);
 // Reads a record of at least kFontRecordSize bytes; values are not checked.

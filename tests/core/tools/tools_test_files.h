@@ -1,0 +1,27 @@
+#pragma once
+// Checks shared by the file-tool tests.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "tools/tool_failure.h"
+
+namespace trelvo::test {
+
+// The same outcome: no failure, or a failure of the same kind on the same line of the same
+// file (expected.file empty stands for defaultFile).
+inline void ExpectFailure(const std::optional<ToolFailure>& actual,
+                          const std::optional<ToolFailure>& expected,
+                          const std::string& defaultFile) {
+    ASSERT_EQ(actual.has_value(), expected.has_value())
+        << (actual ? FailureReason(actual->kind) : "no failure");
+    if (!actual)
+        return;
+    EXPECT_EQ(actual->kind, expected->kind) << FailureReason(actual->kind);
+    EXPECT_EQ(actual->line, expected->line);
+    EXPECT_EQ(actual->file, expected->file.empty() ? defaultFile : expected->file);
+}
+
+}  // namespace trelvo::test

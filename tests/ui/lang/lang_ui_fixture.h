@@ -1,0 +1,43 @@
+#pragma once
+// A program folder of its own (a temporary folder), the shared state and the context that
+// windows are handed, and readers for what a control shows.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "lang/window_texts.h"
+#include "shell/app_state.h"
+#include "shell/window_context.h"
+
+namespace trelvo::test {
+
+class LangUiTest : public ::testing::Test {
+protected:
+    LangUiTest();
+    // Windows closed by a test are deleted before its folder and state go.
+    void TearDown() override;
+
+    // Writes bytes, unchanged, to name in the program folder; returns the full path.
+    std::string WriteFile(std::string_view name, std::string_view bytes) const;
+    std::string ReadFile(std::string_view name) const;
+    std::string FilePath(std::string_view name) const;
+
+    QTemporaryDir folder_;
+    AppState state_;
+    WindowContext context_;
+    int failureMessages_ = 0;
+};
+
+// The caption (label or button text) or tool tip that ApplyLanguage sets on control; a null
+// QString when window has no such control.
+QString ShownText(const QWidget& window, std::string_view control, TextProperty property);
+
+// Runs the deferred deletions of closed windows.
+void ProcessDeferredDeletes();
+
+}  // namespace trelvo::test

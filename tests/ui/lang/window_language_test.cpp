@@ -1,0 +1,194 @@
+// Language sections put on real windows: the section rules, and the shipped files on every
+// window that has a section.
+
+#include <QFile>
+#include <functional>
+#include <memory>
+
+#include "formats/text_lines.h"
+#include "formats/text_rules.h"
+#include "lang/language_choice.h"
+#include "lang/language_chooser.h"
+#include "lang/language_file.h"
+#include "lang_ui_fixture.h"
+#include "player/keys_help_window.h"
+#include "player/main_window.h"
+#include "tools/merge_window.h"
+#include "tools/sync_window.h"
+
+namespace trelvo {
+namespace {
+
+using test::LangUiTest;
+using test::ShownText;
+
+// What the keys window shows after a load: its six lines in section order.
+std::vector<std::string> KeysWindowTexts(const QWidget& window) {
+    std::vector<std::string> texts;
+    for (const ControlText& row : ControlTexts(3))
+        texts.push_back(ShownText(window, row.control, row.property).toStdString());
+    return texts;
+}
+
+std::vector<std::string> BuiltInKeysTexts() {
+    std::vector<std::string> texts;
+    for (const ControlText& row : ControlTexts(3))
+        texts.emplace_back(row.builtIn);
+    return texts;
+}
+
+struct SectionCase {
+    const char* name;
+    std::string file;
+    // "*" stands for the control's built-in text.
+    std::vector<std::string> shown;
+};
+
+class SectionRulesTest : public LangUiTest, public ::testing::WithParamInterface<SectionCase> {};
+
+TEST_P(SectionRulesTest, KeysWindowShowsWhatItsSectionHolds) {
+    const SectionCase& c = GetParam();
+    LoadLanguage(WriteFile("Rules.Lng", c.file), state_.Languages);
+    auto* window = new Form3(context_, nullptr);
+    window->Form_Load();
+    std::vector<std::string> expected = c.shown;
+    const std::vector<std::string> builtIn = BuiltInKeysTexts();
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        if (expected[k] == "*")
+            expected[k] = builtIn[k];
+    }
+    EXPECT_EQ(KeysWindowTexts(*window), expected);
+    window->close();
+}
+
+const std::string kOtherSections =
+    "1:a\r\n1:b\r\n1:c\r\n1:d\r\n1:e\r\n1:f\r\n1:g\r\n1:h\r\n1:i\r\n"
+    "4:a\r\n4:b\r\n4:c\r\n4:d\r\n4:e\r\n4:f\r\n5:a\r\n6:a\r\n6:b\r\n6:c\r\n";
+const std::string kKeysSection = "3:k0\r\n3:k1\r\n3:k2\r\n3:k3\r\n3:k4\r\n3:k5\r\n";
+const std::vector<std::string> kKeysTexts = {"k0", "k1", "k2", "k3", "k4", "k5"};
+const std::vector<std::string> kUnchanged = {"*", "*", "*", "*", "*", "*"};
+
+std::string NumberedLines() {
+    std::string file;
+    for (int line = 1; line <= 25; ++line)
+        file += std::to_string(line) + ":n" + std::to_string(line) + "\r\n";
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SectionRulesTest,
+    ::testing::Values(
+        SectionCase{"KeysAfterOtherWindows", kOtherSections + kKeysSection, kKeysTexts},
+        SectionCase{"KeysFirst", kKeysSection + kOtherSections, kKeysTexts},
+        SectionCase{"OnlyHeadNumbered", "0:Name\r\n3:k0\r\n:k1\r\n:k2\r\n0:k3\r\n:k4\r\n:k5\r\n",
+                    kKeysTexts},
+        SectionCase{"LeadingZeroCode", "03:k0\r\n:k1\r\n:k2\r\n:k3\r\n:k4\r\n:k5\r\n", kKeysTexts},
+        SectionCase{"TrailingLetterCode", "3a:k0\r\n:k1\r\n:k2\r\n:k3\r\n:k4\r\n:k5\r\n",
+                    kKeysTexts},
+        SectionCase{"SecondSameCodeIsOrdinaryLine",
+                    "3:k0\r\n3:k1\r\n:k2\r\n:k3\r\n:k4\r\n:k5\r\n3:late\r\n", kKeysTexts},
+        SectionCase{"NumberedLinesTakeTheWrongLines", NumberedLines(),
+                    {"n3", "n4", "n5", "n6", "n7", "n8"}},
+        SectionCase{"OneLineFile", "3:k0\r\n", kUnchanged},
+        SectionCase{"NoSection", "0:a\r\n2:b\r\n1.5:c\r\n", kUnchanged},
+        SectionCase{"CutShort", "0:Name\r\n3:k0\r\n3:k1\r\n", {"k0", "k1", "*", "*", "*", "*"}},
+        SectionCase{"EmptyTextsEmptyCaptions", "3:\r\n3:k1\r\n3:\r\n3:k3\r\n3:\r\n3:k5\r\n",
+                    {"", "k1", "", "k3", "", "k5"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The shipped files: 25 lines, one section per window in the order 1, 3, 4, 5, 6.
+constexpr int kSectionStart[] = {0, 0, 0, 9, 15, 21, 22};
+
+std::vector<std::string> ShippedTexts(const std::string& path) {
+    std::vector<std::string> texts;
+    TextLineReader reader(path);
+    std::string line;
+    while (reader.ReadLine(line))
+        texts.emplace_back(TrimBlanks(line.substr(line.find(':') + 1)));
+    return texts;
+}
+
+std::string ShippedPath(const char* file) { return std::string(TRELVO_PROGRAM_FOLDER) + "/" + file; }
+
+TEST(ShippedLanguageFilesTest, SpanishHoldsTheBuiltInTextsAndEnglishTranslatesEveryLine) {
+    const std::vector<std::string> spanish = ShippedTexts(ShippedPath("Espanol.Lng"));
+    const std::vector<std::string> english = ShippedTexts(ShippedPath("English.Lng"));
+    ASSERT_EQ(spanish.size(), 25u);
+    ASSERT_EQ(english.size(), 25u);
+    for (int window : {1, 3, 4, 5, 6}) {
+        int k = kSectionStart[window];
+        for (const ControlText& row : ControlTexts(window)) {
+            EXPECT_EQ(spanish[k], TrimBlanks(row.builtIn)) << row.control;
+            EXPECT_FALSE(english[k].empty()) << row.control;
+            ++k;
+        }
+    }
+}
+
+struct ShippedCase {
+    const char* file;
+    int window;
+};
+
+class ShippedOnWindowTest : public LangUiTest, public ::testing::WithParamInterface<ShippedCase> {
+protected:
+    // Opens the window as the program does, with the file remembered as the chosen language.
+    std::unique_ptr<QWidget> OpenWindow(int window) {
+        if (window == 1) {
+            auto main = std::make_unique<Form1>(context_);
+            main->Form_Load();
+            return main;
+        }
+        state_.Languages = ResetLanguageTable();
+        LoadLanguageChoice(context_.programFolder, state_.Languages);
+        switch (window) {
+        case 3: return Loaded(new Form3(context_, nullptr));
+        case 4: return Loaded(new Form4(context_, nullptr, [] { return std::string(); }));
+        case 5: return Loaded(new Form5(context_, nullptr, ignoredMainTexts_));
+        default: return Loaded(new Form6(context_, nullptr));
+        }
+    }
+
+    template <typename Window>
+    std::unique_ptr<QWidget> Loaded(Window* window) {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);  // owned by the test
+        window->Form_Load();
+        return std::unique_ptr<QWidget>(window);
+    }
+
+    struct IgnoredTexts : LanguageTarget {
+        void SetControlText(std::string_view, TextProperty, const std::string&) override {}
+    } ignoredMainTexts_;
+};
+
+TEST_P(ShippedOnWindowTest, EveryListedControlShowsTheFilesText) {
+    const ShippedCase& c = GetParam();
+    QFile::copy(QString::fromStdString(ShippedPath(c.file)),
+                QString::fromStdString(FilePath(c.file)));
+    SaveLanguageChoice(context_.programFolder, c.file);
+    const std::vector<std::string> texts = ShippedTexts(FilePath(c.file));
+    ASSERT_EQ(texts.size(), 25u);
+
+    const std::unique_ptr<QWidget> window = OpenWindow(c.window);
+    int k = kSectionStart[c.window];
+    for (const ControlText& row : ControlTexts(c.window)) {
+        EXPECT_EQ(ShownText(*window, row.control, row.property).toStdString(), texts[k])
+            << row.control;
+        ++k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ShippedOnWindowTest,
+    ::testing::Values(ShippedCase{"Espanol.Lng", 1}, ShippedCase{"Espanol.Lng", 3},
+                      ShippedCase{"Espanol.Lng", 4}, ShippedCase{"Espanol.Lng", 5},
+                      ShippedCase{"Espanol.Lng", 6}, ShippedCase{"English.Lng", 1},
+                      ShippedCase{"English.Lng", 3}, ShippedCase{"English.Lng", 4},
+                      ShippedCase{"English.Lng", 5}, ShippedCase{"English.Lng", 6}),
+    [](const auto& testCase) {
+        std::string file = testCase.param.file;
+        return file.substr(0, file.find('.')) + "OnWindow" + std::to_string(testCase.param.window);
+    });
+
+}  // namespace
+}  // namespace trelvo

@@ -33,6 +33,7 @@ Form5::Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWi
       LstLang_(new QListWidget(this)) {
     setWindowTitle(QStringLiteral("Lenguaje"));
     SetFixedClientTwips(this, 3495, 1380);
+    UseBackgroundPicture(this);
     LstLang_->setObjectName(QStringLiteral("LstLang"));
     LstLang_->setSortingEnabled(false);
     LstLang_->setSelectionMode(QAbstractItemView::SingleSelection);

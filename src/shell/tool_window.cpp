@@ -1,6 +1,7 @@
 #include "shell/tool_window.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 
 namespace trelvo {
 
@@ -10,6 +11,7 @@ ToolWindow::ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNu
                   Qt::WindowCloseButtonHint),
       context_(context), mainWindow_(mainWindow), texts_(this), windowNumber_(windowNumber) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
 }
 
 void ToolWindow::ApplyOwnLanguage() {

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
@@ -26,6 +28,13 @@ void CenterOnScreen(QWidget* window) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
+}
+
+void UseBackgroundPicture(QWidget* window) {
+    QPalette palette = window->palette();
+    palette.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/trelvo/background.png"))));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
 }
 
 QLabel* MakeAutoSizeLabel(QWidget* parent, const char* objectName, const QString& text, int left,

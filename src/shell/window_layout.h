@@ -14,6 +14,9 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
 void SetFixedClientTwips(QWidget* window, int width, int height);
 // Centres a top-level window on its screen.
 void CenterOnScreen(QWidget* window);
+// Fills the window's client area with the tool windows' background picture, drawn from the
+// top-left corner.
+void UseBackgroundPicture(QWidget* window);
 
 // A transparent label at (left, top) twips that sizes itself to its text.
 QLabel* MakeAutoSizeLabel(QWidget* parent, const char* objectName, const QString& text, int left,

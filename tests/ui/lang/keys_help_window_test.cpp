@@ -28,6 +28,7 @@ TEST_F(KeysHelpWindowTest, ShowsBuiltInTextsExactlyWithoutLanguage) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Teclas");
     EXPECT_EQ(window->size(), QSize(396, 151));
+    EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(Label(*window, "Label4"), "\"T\" Pone arriba el subtitulo ");
     EXPECT_EQ(Label(*window, "Label6"), "\"X\" Inicia el subtitulo ");
     EXPECT_EQ(Label(*window, "Label7"), "\"Numpad6\" Avanza un segundo  ");

@@ -83,6 +83,8 @@ TEST_F(LanguageChooserTest, ListsTheFoldersLanguageFilesUnsortedWithNothingSelec
     EXPECT_TRUE(list_->selectedItems().isEmpty());
     EXPECT_EQ(chooser_->windowTitle(), "Lenguaje");
     EXPECT_EQ(chooser_->size(), QSize(233, 92));
+    EXPECT_EQ(chooser_->palette().brush(QPalette::Window).texture().size(), QSize(349, 179));
+    EXPECT_FALSE(chooser_->windowIcon().isNull());
     auto* original = chooser_->findChild<QPushButton*>("BtnOrig");
     ASSERT_NE(original, nullptr);
     EXPECT_EQ(original->text(), "Default");

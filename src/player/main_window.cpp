@@ -164,9 +164,11 @@ void Form1::paintEvent(QPaintEvent*) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TxtStartHs && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Delete makes a character in Qt but none in the filter's sense: it stays a key.
-        if (key->key() != Qt::Key_Delete && !key->text().isEmpty() && !TxtStartHs_KeyPress(key->text()))
-            return true;
+        // Delete and Tab make characters in Qt but none in the filter's sense: Delete stays an
+        // editing key and Tab keeps moving the focus.
+        const bool editingOrFocusKey =
+            key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!editingOrFocusKey && !key->text().isEmpty() && !TxtStartHs_KeyPress(key->text())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,0 +1,357 @@
+#include "player/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+#include <filesystem>
+
+#include "main_window_fixture.h"
+#include "modal_dialog.h"
+#include "param_names.h"
+#include "player/subtitle_bar.h"
+#include "shell/shape_frame.h"
+#include "shell/twips.h"
+#include "shell/virtual_keys.h"
+
+namespace trelvo {
+namespace {
+
+using testing::MainWindowTest;
+using testing::WhenModalShows;
+
+bool OnTop(QWidget* window) {
+    return window->windowHandle() && window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+QRect Twips(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+// ---- start-up: window, controls, texts, places --------------------------------------------
+
+TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
+    EXPECT_EQ(form_->windowTitle(), "Trelvo  (Micro DVD)");
+    EXPECT_EQ(form_->size(), QSize(332, 151));
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize()) << "not resizable";
+    EXPECT_FALSE(form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(form_->windowIcon().isNull());
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(OnTop(form_.get()));
+    // Centred before the window manager adds its frame: off by at most the frame's margins.
+    const QRect screen = form_->screen()->availableGeometry();
+    EXPECT_LE(std::abs(form_->frameGeometry().center().x() - screen.center().x()), 5);
+    EXPECT_LE(std::abs(form_->frameGeometry().center().y() - screen.center().y()), 5);
+
+    EXPECT_EQ(form_->CmbFrameRate->currentText(), "23.976");
+    QStringList rates;
+    for (int i = 0; i < form_->CmbFrameRate->count(); ++i) rates << form_->CmbFrameRate->itemText(i);
+    EXPECT_EQ(rates, QStringList({"23.976", "24", "25", "29.97", "30", "50", "60"}));
+    EXPECT_TRUE(form_->CmbFrameRate->isEditable());
+    EXPECT_EQ(form_->TxtStartHs->text(), "0");
+    EXPECT_TRUE(form_->TxtStartHs->alignment().testFlag(Qt::AlignRight));
+    EXPECT_EQ(form_->TxtFileName->text(), "");
+    EXPECT_TRUE(form_->TxtFileName->isReadOnly());
+    EXPECT_FALSE(form_->BtnAyu->isVisible());
+
+    EXPECT_EQ(form_->TmrKey->interval(), 30);
+    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_EQ(form_->Engine().KeyArmed, kFalse);
+    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_EQ(form_->Font.Size, 14) << "font settings loaded";
+    EXPECT_TRUE(std::filesystem::exists(folder_.filePath("Dat.zop").toStdString()));
+    EXPECT_EQ(form_->Shape1->Outline(), QColor(192, 192, 255));
+}
+
+struct ControlRow {
+    std::string name;
+    QRect twips;
+    QString text;     // caption, or tool tip for the pictures
+    bool sizeFixed;   // labels size themselves to their text
+};
+
+class MainWindowControl : public MainWindowTest, public ::testing::WithParamInterface<ControlRow> {};
+
+TEST_P(MainWindowControl, HasItsPlaceAndText) {
+    const ControlRow& row = GetParam();
+    auto* control = form_->findChild<QWidget*>(QString::fromStdString(row.name));
+    ASSERT_NE(control, nullptr);
+    const QRect expected = Twips(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height());
+    if (row.sizeFixed) {
+        EXPECT_EQ(control->geometry(), expected);
+    } else {
+        EXPECT_EQ(control->pos(), expected.topLeft());
+        EXPECT_TRUE(control->width() > 0 && control->height() > 0);
+    }
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(control)) shown = label->text();
+    else if (auto* button = qobject_cast<QPushButton*>(control)) shown = button->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(control)) shown = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) shown = combo->currentText();
+    else shown = control->toolTip();
+    EXPECT_EQ(shown, row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MainWindowControl,
+    ::testing::Values(
+        ControlRow{"Shape1", {45, 45, 1860, 420}, "", true},
+        ControlRow{"ImgFont", {120, 120, 240, 240}, "Fuente", true},
+        ControlRow{"ImgBot", {480, 120, 240, 240}, "Botones", true},
+        ControlRow{"ImgFus", {840, 120, 240, 240}, "Fusionar Subtitulos", true},
+        ControlRow{"ImgLan", {1200, 120, 240, 240}, "Lenguaje", true},
+        ControlRow{"ImgSinc", {1560, 120, 240, 240}, "Sincronizar", true},
+        ControlRow{"Label1", {120, 600, 540, 195}, "Archivo", false},
+        ControlRow{"TxtFileName", {120, 840, 1575, 285}, "", true},
+        ControlRow{"BtnExam", {1800, 840, 375, 255}, "...", true},
+        ControlRow{"Label2", {120, 1200, 825, 195}, "Frame Rate", false},
+        ControlRow{"CmbFrameRate", {120, 1440, 2055, 315}, "23.976", true},
+        ControlRow{"Label5", {2640, 1200, 1575, 195}, "Iniciar en  (hs:min:seg)", false},
+        ControlRow{"TxtStartHs", {2640, 1440, 2175, 285}, "0", true},
+        ControlRow{"BtnPlay", {3000, 1800, 1215, 375}, "Ejecutar", true},
+        ControlRow{"BtnAyu", {240, 1920, 855, 255}, "Botones", true},
+        ControlRow{"Label4", {4440, 1920, 375, 195}, "V 0.2", false}),
+    testing::RowName());
+
+TEST_F(MainWindowTest, PicturesShowSixteenPixelArtwork) {
+    for (QToolButton* picture : {form_->ImgFont, form_->ImgBot, form_->ImgFus, form_->ImgLan, form_->ImgSinc}) {
+        SCOPED_TRACE(picture->objectName().toStdString());
+        EXPECT_EQ(picture->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
+        EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->TxtFileName->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        // The editable combo box's focus sits in its line edit.
+        if (focus->parentWidget() == form_->CmbFrameRate) focus = form_->CmbFrameRate;
+        visited << focus->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, QStringList({"TxtFileName", "BtnExam", "CmbFrameRate", "BtnPlay", "TxtStartHs",
+                                    "TxtFileName"}));
+}
+
+// ---- the start-time box keeps only clock characters --------------------------------------
+
+TEST_F(MainWindowTest, StartTimeBoxKeepsOnlyClockCharacters) {
+    QLineEdit* box = form_->TxtStartHs;
+    const auto typed = [box](const QString& before, const QString& keys) {
+        box->setText(before);
+        box->end(false);
+        QTest::keyClicks(box, keys);
+        return box->text();
+    };
+    EXPECT_EQ(typed("", "1:02:03"), "1:02:03");
+    EXPECT_EQ(typed("", "1.5"), "15");
+    EXPECT_EQ(typed("", "-7a b"), "-7");
+
+    box->setText("12");
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "12") << "Backspace is a character and is dropped";
+
+    QApplication::clipboard()->setText("99");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "12") << "the paste shortcut's character is dropped";
+
+    box->home(false);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), "2") << "Delete makes no character and still works";
+}
+
+// ---- the file-open dialog -----------------------------------------------------------------
+
+TEST_F(MainWindowTest, FileDialogPutsTheChosenPathInTheBox) {
+    const std::string path = WriteFile("film.SUB", "{0}{24}A\r\n");
+    Truth dialogOpenMeanwhile = kFalse;
+    QString filterShown;
+    auto driver = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        dialogOpenMeanwhile = state_.DialogOpen;
+        filterShown = dialog->selectedNameFilter();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(QString::fromStdString(path));  // typed keys would open the completer
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    form_->BtnExam_Click();
+    EXPECT_EQ(dialogOpenMeanwhile, kTrue);
+    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt)") << "patterns hidden";
+    EXPECT_EQ(form_->TxtFileName->text().toStdString(), path);
+    EXPECT_EQ(state_.DialogOpen, kFalse);
+}
+
+TEST_F(MainWindowTest, FileDialogListsSubAndTxtInAnyLetterCase) {
+    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.sub.bak"}) WriteFile(name, "");
+    QStringList listed;
+    auto driver = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->setDirectory(folder_.path());
+        auto* view = dialog->findChild<QListView*>("listView");
+        const auto names = [view] {
+            QStringList shown;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            shown.sort();
+            return shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 3, 5000);
+        listed = names();
+        dialog->reject();
+    });
+    form_->BtnExam_Click();
+    EXPECT_EQ(listed, QStringList({"a.sub", "b.SUB", "c.Txt"}));
+}
+
+TEST_F(MainWindowTest, CancelledFileDialogKeepsTheBox) {
+    form_->TxtFileName->setText("/earlier/choice.sub");
+    auto driver = WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    form_->BtnExam_Click();
+    EXPECT_EQ(form_->TxtFileName->text(), "/earlier/choice.sub");
+    EXPECT_EQ(state_.DialogOpen, kFalse);
+}
+
+// ---- the font dialog ----------------------------------------------------------------------
+
+TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
+    form_->Font = {FixedWidth("DejaVu Sans", kFontNameWidth), 17, kTrue, kTrue};
+    QFont primed;
+    bool onTopMeanwhile = true;
+    Truth dialogOpenMeanwhile = kFalse;
+    auto driver = WhenModalShows<QFontDialog>([&](QFontDialog* dialog) {
+        primed = dialog->currentFont();
+        onTopMeanwhile = OnTop(form_.get());
+        dialogOpenMeanwhile = state_.DialogOpen;
+        QFont chosen("DejaVu Serif");
+        chosen.setPointSize(11);
+        chosen.setBold(false);
+        chosen.setItalic(false);
+        chosen.setStyleName("Book");  // the dialog otherwise keeps the primed style
+        dialog->setCurrentFont(chosen);
+        dialog->accept();
+    });
+    form_->ImgFont_Click();
+
+    EXPECT_EQ(primed.family(), "DejaVu Sans");
+    EXPECT_EQ(primed.pointSize(), 17);
+    EXPECT_TRUE(primed.bold());
+    EXPECT_TRUE(primed.italic());
+    EXPECT_FALSE(onTopMeanwhile) << "the main window leaves the band while the dialog is open";
+    EXPECT_EQ(dialogOpenMeanwhile, kTrue);
+
+    EXPECT_EQ(FontFace(form_->Font), "DejaVu Serif");
+    EXPECT_EQ(form_->Font.Size, 11);
+    EXPECT_EQ(form_->Font.Bold, kFalse);
+    EXPECT_EQ(form_->Font.Italic, kFalse);
+    FontSettings saved;
+    LoadFontSettings(context_.programFolder, saved);
+    EXPECT_EQ(FontRecord(saved), FontRecord(form_->Font));
+    EXPECT_TRUE(OnTop(form_.get()));
+    EXPECT_EQ(state_.DialogOpen, kFalse);
+}
+
+TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
+    const FontSettings before = form_->Font;
+    FontSettings other{FixedWidth("Elsewhere", kFontNameWidth), 9, kFalse, kTrue};
+    ASSERT_TRUE(SaveFontSettings(context_.programFolder, other));
+    auto driver = WhenModalShows<QFontDialog>([](QFontDialog* dialog) {
+        dialog->setCurrentFont(QFont("DejaVu Serif", 30));
+        dialog->reject();
+    });
+    form_->ImgFont_Click();
+    EXPECT_EQ(FontRecord(form_->Font), FontRecord(before));
+    FontSettings onDisk;
+    LoadFontSettings(context_.programFolder, onDisk);
+    EXPECT_EQ(FontRecord(onDisk), FontRecord(other)) << "a cancel writes nothing";
+    EXPECT_TRUE(OnTop(form_.get()));
+    EXPECT_EQ(state_.DialogOpen, kFalse);
+}
+
+// ---- the X hotkey ---------------------------------------------------------------------------
+
+class HotkeyTest : public MainWindowTest {
+protected:
+    HotkeyTest() { form_->TmrKey->stop(); }  // ticks are run by hand
+};
+
+TEST_F(HotkeyTest, FirstTickOnlyArms) {
+    form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
+    keys_->down = {kVkX};
+    form_->TmrKey_Timer();
+    EXPECT_EQ(form_->Engine().KeyArmed, kTrue);
+    EXPECT_TRUE(state_.Subtitles.empty()) << "nothing was loaded";
+    EXPECT_EQ(form_->Bar(), nullptr);
+}
+
+TEST_F(HotkeyTest, OpenDialogSilencesTheHotkey) {
+    state_.DialogOpen = kTrue;
+    keys_->down = {kVkX};
+    form_->TmrKey_Timer();
+    form_->TmrKey_Timer();
+    EXPECT_TRUE(keys_->tested.empty()) << "the X key is not even tested";
+    EXPECT_EQ(form_->Engine().KeyArmed, kFalse);
+}
+
+TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
+    form_->TmrKey_Timer();  // arms
+    keys_->down = {kVkX};
+    form_->TmrKey_Timer();
+    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_EQ(form_->Engine().KeyArmed, kTrue);
+    EXPECT_EQ(failureMessages_, 0);
+}
+
+TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
+    form_->TxtFileName->setText(QString::fromStdString(WriteFile("broken.sub", "no braces here\r\n")));
+    form_->TmrKey_Timer();
+    keys_->down = {kVkX};
+    form_->TmrKey_Timer();
+    EXPECT_EQ(failureMessages_, 1);
+    EXPECT_EQ(form_->Bar(), nullptr);
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_EQ(state_.DialogOpen, kFalse);
+}
+
+TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
+    // 23.976 frames per second: A covers second 0 to 1.
+    form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A|B\r\n")));
+    form_->TmrKey_Timer();
+    keys_->down = {kVkX};
+    QString barText;
+    bool mainHidden = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Form2* bar = form_->Bar()) {
+            if (!bar->LblTexto->text().isEmpty()) barText = bar->LblTexto->text();
+            mainHidden = !form_->isVisible();
+            keys_->down.clear();  // X let go once playback runs
+        }
+    });
+    watch.start();
+    form_->TmrKey_Timer();
+    EXPECT_EQ(barText, "A\nB");
+    EXPECT_TRUE(mainHidden);
+    EXPECT_EQ(form_->Bar(), nullptr) << "the bar is gone after playback";
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(form_->TxtStartHs->text(), "0:0:2");
+    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_EQ(form_->Engine().KeyArmed, kTrue) << "armed again by the tick that played";
+}
+
+}  // namespace
+}  // namespace trelvo

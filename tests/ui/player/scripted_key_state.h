@@ -1,0 +1,22 @@
+#pragma once
+// Key state for tests: the keys a test holds down, and a record of every key tested.
+
+#include <set>
+#include <vector>
+
+#include "shell/key_state.h"
+
+namespace trelvo::testing {
+
+class ScriptedKeyState : public KeyState {
+public:
+    bool KeyPressed(int virtualKey) override {
+        tested.push_back(virtualKey);
+        return down.count(virtualKey) > 0;
+    }
+
+    std::set<int> down;
+    std::vector<int> tested;
+};
+
+}  // namespace trelvo::testing

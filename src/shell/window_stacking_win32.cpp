@@ -13,14 +13,11 @@ namespace {
 
 void KeepWidgetFlagsInStep(QWidget* window, bool on) {
     const Qt::WindowFlags widgetFlags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        window->setWindowFlags(widgetFlags);
-        window->winId();
-    } else {
-        window->overrideWindowFlags(widgetFlags);
-    }
-    QWindow* handle = window->windowHandle();
-    handle->setFlags(handle->flags().setFlag(Qt::WindowStaysOnTopHint, on));
+    // The widget's copy only: setWindowFlags would re-parent, and so move, the window.
+    window->overrideWindowFlags(widgetFlags);
+    // Without a native window the flag is simply part of its creation.
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(handle->flags().setFlag(Qt::WindowStaysOnTopHint, on));
 }
 
 void PlaceInOrder(QWidget* window, HWND after) {

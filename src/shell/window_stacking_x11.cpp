@@ -21,22 +21,18 @@ Display* QtX11Display() {
 
 void SetStaysOnTop(QWidget* window, bool on) {
     const Qt::WindowFlags widgetFlags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        // No native window yet: the flag is simply part of its creation.
-        window->setWindowFlags(widgetFlags);
-        window->winId();
-    } else {
-        // Keep the widget's copy in step without touching the native window.
-        window->overrideWindowFlags(widgetFlags);
-    }
-    QWindow* handle = window->windowHandle();
-    handle->setFlags(handle->flags().setFlag(Qt::WindowStaysOnTopHint, on));
+    // The widget's copy only: setWindowFlags would re-parent, and so move, the window.
+    window->overrideWindowFlags(widgetFlags);
+    // Without a native window the flag is simply part of its creation.
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(handle->flags().setFlag(Qt::WindowStaysOnTopHint, on));
 }
 
 void ShowWithoutActivating(QWidget* window) {
-    // A zero user time on mapping tells the window manager not to give it the focus;
-    // Qt::WA_ShowWithoutActivating does not reach the window manager on xcb.
-    window->windowHandle()->setProperty("_q_showWithoutActivating", true);
+    // A zero user time on mapping tells the window manager not to give it the focus. Qt copies
+    // the attribute into that window property only when it creates the native window.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (QWindow* handle = window->windowHandle()) handle->setProperty("_q_showWithoutActivating", true);
     if (!window->isVisible()) window->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -65,7 +66,10 @@ Form6::Form6(WindowContext& context, QWidget* mainWindow)
     CD2 = new QFileDialog(this);
     CD2->setObjectName(QStringLiteral("CD2"));
     CD2->setFileMode(QFileDialog::ExistingFile);
-    CD2->setNameFilter(QStringLiteral("Subtitulo (*.sub *.txt)"));
+    CD2->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    // Shown as its description only; the patterns take either letter case, as the main
+    // window's file dialog does.
+    CD2->setNameFilter(QStringLiteral("Subtitulo (*.sub;*.txt) (*.[sS][uU][bB] *.[tT][xX][tT])"));
 
     connect(search1, &QPushButton::clicked, this, &Form6::BtnSearch1_Click);
     connect(search2, &QPushButton::clicked, this, &Form6::BtnSearch2_Click);
@@ -93,7 +97,7 @@ void Form6::BtnSearch2_Click() { ChooseFileInto(Txt2File); }
 void Form6::ChooseFileInto(QLineEdit* box) {
     if (CD2->exec() != QDialog::Accepted || CD2->selectedFiles().isEmpty())
         return;
-    box->setText(CD2->selectedFiles().constFirst());
+    box->setText(QDir::toNativeSeparators(CD2->selectedFiles().constFirst()));
 }
 
 void Form6::BtnFusionar_Click() {

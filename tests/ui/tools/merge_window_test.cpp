@@ -1,0 +1,159 @@
+#include "tools/merge_window.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "lang_ui_fixture.h"
+#include "modal_dialog.h"
+
+namespace trelvo {
+namespace {
+
+using test::LangUiTest;
+using testing::WhenModalShows;
+
+class MergeWindowTest : public LangUiTest {
+protected:
+    Form6* Open() {
+        auto* window = new Form6(context_, nullptr);
+        window->Form_Load();
+        return window;
+    }
+    template <class T>
+    static T* Control(const Form6& window, const char* name) {
+        return window.findChild<T*>(QString::fromLatin1(name));
+    }
+    static void SetParts(Form6& window, const std::string& part1, const std::string& part2) {
+        Control<QLineEdit>(window, "Txt1File")->setText(QString::fromStdString(part1));
+        Control<QLineEdit>(window, "Txt2File")->setText(QString::fromStdString(part2));
+    }
+};
+
+TEST_F(MergeWindowTest, ControlsTextsAndPlacesAsDesigned) {
+    Form6* window = Open();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Fusionar");
+    EXPECT_EQ(window->size(), QSize(224, 118));
+    const struct {
+        const char* name;
+        QRect geometry;
+    } controls[] = {{"Txt1File", {8, 24, 177, 19}},   {"BtnSearch1", {192, 24, 25, 17}},
+                    {"Txt2File", {8, 64, 177, 19}},   {"BtnSearch2", {192, 64, 25, 17}},
+                    {"BtnFusionar", {8, 96, 105, 17}}};
+    for (const auto& control : controls)
+        EXPECT_EQ(Control<QWidget>(*window, control.name)->geometry(), control.geometry)
+            << control.name;
+    EXPECT_EQ(Control<QLabel>(*window, "Label1")->text(), "Subtitulo parte 1");
+    EXPECT_EQ(Control<QLabel>(*window, "Label2")->pos(), QPoint(8, 48));
+    EXPECT_EQ(Control<QPushButton>(*window, "BtnSearch2")->text(), "...");
+    EXPECT_EQ(Control<QPushButton>(*window, "BtnFusionar")->text(), "Fusionar");
+    EXPECT_TRUE(Control<QLineEdit>(*window, "Txt1File")->isReadOnly());
+    EXPECT_EQ(Control<QLineEdit>(*window, "Txt2File")->text(), "");
+    window->close();
+}
+
+TEST_F(MergeWindowTest, MergeRunsDisabledUnderItsWorkingCaption) {
+    std::string part1;
+    for (int i = 0; i < 700; ++i)
+        part1 += "{1}{2}a\r\n";
+    part1 += "{900}{950}Fin\r\n";
+    const std::string path1 = WriteFile("parte1.sub", part1);
+    const std::string path2 = WriteFile("parte2.sub", "{10}{20}  Hola  \r\n");
+    Form6* window = Open();
+    SetParts(*window, "  " + path1 + " ", path2);
+    QString captionDuringYield;
+    bool enabledDuringYield = true, closed = true;
+    QTimer::singleShot(0, window, [&] {
+        captionDuringYield = window->windowTitle();
+        enabledDuringYield = window->isEnabled();
+        closed = window->close();
+    });
+
+    Control<QPushButton>(*window, "BtnFusionar")->click();
+
+    EXPECT_EQ(captionDuringYield, "Fusionando...");
+    EXPECT_FALSE(enabledDuringYield);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Fusionar");
+    EXPECT_EQ(failureMessages_, 0);
+    EXPECT_EQ(ReadFile("parte1.sub.txt"), part1 + "{960}{970}Hola\r\n");
+    window->close();
+}
+
+TEST_F(MergeWindowTest, FailureMessageComesOverAnEnabledWindowAndKeepsPartOne) {
+    const std::string path1 = WriteFile("parte1.sub", "{1}{2}a\r\n");
+    Form6* window = Open();
+    SetParts(*window, path1, FilePath("missing.sub"));
+    bool enabledAtMessage = false;
+    context_.showFailureMessage = [&](QWidget*) {
+        ++failureMessages_;
+        enabledAtMessage = window->isEnabled();
+    };
+
+    Control<QPushButton>(*window, "BtnFusionar")->click();
+
+    EXPECT_EQ(failureMessages_, 1);
+    EXPECT_TRUE(enabledAtMessage);
+    EXPECT_EQ(window->windowTitle(), "Fusionar");
+    EXPECT_EQ(ReadFile("parte1.sub.txt"), "{1}{2}a\r\n");
+    window->close();
+}
+
+TEST_F(MergeWindowTest, EmptyPartNameIsRefusedWithoutTouchingAnyFile) {
+    const std::string path1 = WriteFile("parte1.sub", "{1}{2}a\r\n");
+    WriteFile("parte1.sub.txt", "older merge");
+    Form6* window = Open();
+    SetParts(*window, path1, "   ");
+
+    Control<QPushButton>(*window, "BtnFusionar")->click();
+
+    EXPECT_EQ(failureMessages_, 1);
+    EXPECT_EQ(ReadFile("parte1.sub.txt"), "older merge");
+    window->close();
+}
+
+TEST_F(MergeWindowTest, SearchButtonsFillTheirBoxAndCancelLeavesIt) {
+    const std::string chosen = WriteFile("chosen.sub", "{1}{2}a\r\n");
+    Form6* window = Open();
+    SetParts(*window, "", "kept.sub");
+
+    QString filterShown;
+    auto chooser = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        filterShown = dialog->selectedNameFilter();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(QString::fromStdString(chosen));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    Control<QPushButton>(*window, "BtnSearch1")->click();
+    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt)");
+    EXPECT_EQ(Control<QLineEdit>(*window, "Txt1File")->text().toStdString(), chosen);
+
+    auto canceller = WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    Control<QPushButton>(*window, "BtnSearch2")->click();
+    EXPECT_EQ(Control<QLineEdit>(*window, "Txt2File")->text(), "kept.sub");
+    window->close();
+}
+
+TEST_F(MergeWindowTest, ClosingEnablesMainWindowAndClearsDialogOpen) {
+    QWidget mainWindow;
+    mainWindow.setEnabled(false);
+    state_.DialogOpen = kTrue;
+    QPointer<Form6> window = new Form6(context_, &mainWindow);
+    window->Form_Load();
+    EXPECT_TRUE(window->close());
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
+}  // namespace trelvo

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 
 #include "param_names.h"
 
@@ -18,6 +19,8 @@ struct ConversionRow {
     double orig, dest, frame, delay;
     std::optional<double> expected;  // nullopt: the conversion fails
 };
+// Failures name the row, not its bytes.
+void PrintTo(const ConversionRow& row, std::ostream* os) { *os << row.name; }
 
 class ConvertFrameTest : public ::testing::TestWithParam<ConversionRow> {};
 

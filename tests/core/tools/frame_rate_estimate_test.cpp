@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "param_names.h"
@@ -23,6 +24,8 @@ struct EstimateRow {
     std::optional<ToolFailureKind> failure = std::nullopt;
     std::int64_t line = 0;
 };
+// Failures name the row, not its bytes.
+void PrintTo(const EstimateRow& row, std::ostream* os) { *os << row.name; }
 
 class EstimateTest : public ::testing::TestWithParam<EstimateRow> {};
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct RetimeRow {
     std::string output;      // the re-timed file's bytes afterwards
     std::optional<ToolFailure> failure;
 };
+// Failures name the row, not its bytes.
+void PrintTo(const RetimeRow& row, std::ostream* os) { *os << row.name; }
 
 class RetimeTest : public ::testing::TestWithParam<RetimeRow> {
 protected:

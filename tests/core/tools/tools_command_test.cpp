@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct UsageRow {
     std::vector<std::string> args;
     std::string message;  // the first line on standard error
 };
+// Failures name the row, not its bytes.
+void PrintTo(const UsageRow& row, std::ostream* os) { *os << row.name; }
 
 class UsageTest : public ::testing::TestWithParam<UsageRow> {};
 
@@ -137,6 +140,7 @@ struct ScheduleRow {
     std::vector<std::string> options;
     std::string out;
 };
+void PrintTo(const ScheduleRow& row, std::ostream* os) { *os << row.name; }
 
 class ScheduleTest : public ::testing::TestWithParam<ScheduleRow> {};
 
@@ -178,6 +182,7 @@ struct ScheduleRefusalRow {
     std::vector<std::string> options;
     std::string reason;  // standard error after "trelvo-tools: FILE"
 };
+void PrintTo(const ScheduleRefusalRow& row, std::ostream* os) { *os << row.name; }
 
 class ScheduleRefusalTest : public ::testing::TestWithParam<ScheduleRefusalRow> {};
 

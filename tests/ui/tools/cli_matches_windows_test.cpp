@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <filesystem>
+#include <ostream>
 
 #include "lang_ui_fixture.h"
 #include "param_names.h"
@@ -42,6 +43,8 @@ struct Case {
     const char* to = "25";
     const char* clock = "0";  // retime: the delay; estimate: the duration
 };
+// Failures name the row, not its bytes.
+void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 
 class CliMatchesWindowTest : public LangUiTest, public ::testing::WithParamInterface<Case> {
 protected:

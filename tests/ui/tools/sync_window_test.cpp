@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <ostream>
 
 #include "formats/text_lines.h"
 #include "lang/language_file.h"
@@ -110,6 +111,8 @@ struct TypingRow {
     std::string typed;  // "\b" stands for Backspace, "\x7f" for Delete after Home
     QString text;       // the box's text afterwards, starting from "0"
 };
+// Failures name the row, not its bytes.
+void PrintTo(const TypingRow& row, std::ostream* os) { *os << row.name; }
 
 class SyncBoxTypingTest : public LangUiTest, public ::testing::WithParamInterface<TypingRow> {};
 

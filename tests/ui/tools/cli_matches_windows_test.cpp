@@ -125,5 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EmptyFirstFile", "", "{3}{4}b", "25", "25", "00"}),
     testing::RowName{});
 
+TEST(TrelvoToolsProgramTest, ExitStatusTellsUsageErrorsFromSuccess) {
+    EXPECT_EQ(RunCli({"retime"}).status, 2);
+    const CliRun help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: trelvo-tools"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace trelvo

@@ -54,6 +54,7 @@ Form6::Form6(WindowContext& context, QWidget* mainWindow)
     : ToolWindow(context, mainWindow, kWindowNumber) {
     setWindowTitle(QString::fromLatin1(kIdleCaption));
     SetFixedClientTwips(this, 3360, 1770);
+    UseBackgroundPicture(this);
 
     MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
     Txt1File = MakeNameBox(this, "Txt1File", 360);

@@ -69,6 +69,7 @@ Form4::Form4(WindowContext& context, QWidget* mainWindow, std::function<std::str
     : ToolWindow(context, mainWindow, kWindowNumber), fileBoxText_(std::move(fileBoxText)) {
     setWindowTitle(QString::fromLatin1(kIdleCaption));
     SetFixedClientTwips(this, 3660, 2625);
+    UseBackgroundPicture(this);
 
     MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
     CmbOrigFR = MakeRateBox(this, "CmbOrigFR", 120, 360);

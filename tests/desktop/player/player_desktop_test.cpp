@@ -1,0 +1,262 @@
+// The player on a real X server with a window manager: the X hotkey while another program has
+// the focus, the bar's place and stacking, keypad seeks, T, clicks, dragging, and a real
+// playback. Keys and mouse come from xdotool (XTest), as from a user.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "formats/clock_text.h"
+#include "player/main_window.h"
+#include "player/subtitle_bar.h"
+#include "shell/window_stacking.h"
+
+namespace trelvo {
+namespace {
+
+QString Xdo(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    xdotool.waitForFinished(10000);
+    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// Client windows from bottom to top, as the window manager stacks them.
+std::vector<WId> Stacking() {
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished(10000);
+    const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    std::vector<WId> windows;
+    for (const QString& id : line.section('#', 1).split(',', Qt::SkipEmptyParts))
+        windows.push_back(id.trimmed().toULongLong(nullptr, 16));
+    return windows;
+}
+
+bool Above(WId upper, WId lower) {
+    const auto order = Stacking();
+    const auto up = std::find(order.begin(), order.end(), upper);
+    const auto low = std::find(order.begin(), order.end(), lower);
+    return up != order.end() && low != order.end() && up > low;
+}
+
+class PlayerDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        xterm_.start("xterm", {"-geometry", "80x20+10+10"});
+        ASSERT_TRUE(xterm_.waitForStarted());
+        xtermWindow_ = Xdo({"search", "--sync", "--pid", QString::number(xterm_.processId())}).section('\n', -1).toULongLong();
+        ASSERT_NE(xtermWindow_, 0u);
+        context_ = std::make_unique<WindowContext>(WindowContext{state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }});
+        form_ = std::make_unique<Form1>(*context_);
+        form_->Form_Load();
+        // A failing test must not leave a playback running: stop any after 30 s.
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] { state_.StopFlag = kTrue; });
+        watchdog_.start(30000);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        FocusXterm();
+    }
+    void TearDown() override {
+        form_.reset();
+        xterm_.kill();  // by its process id
+        xterm_.waitForFinished();
+    }
+
+    void FocusXterm() {
+        Xdo({"windowactivate", "--sync", QString::number(xtermWindow_)});
+        QTest::qWait(100);
+    }
+    WId ActiveWindow() { return Xdo({"getactivewindow"}).toULongLong(); }
+
+    void UseFile(const std::string& bytes, const QString& rate = "23.976") {
+        const QString path = folder_.filePath("film.sub");
+        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        form_->TxtFileName->setText(path);
+        form_->CmbFrameRate->setEditText(rate);
+    }
+
+    // One step of what the user does during playback: wait, then act.
+    struct Step {
+        int afterMs;
+        std::function<void()> action;
+    };
+
+    // Presses X with the xterm focused; once the bar is up, the steps run one after another
+    // from timers, so the playback loop keeps running between them. Returns when playback has
+    // ended.
+    void PlayWithX(std::vector<Step> steps) {
+        QTest::qWait(100);  // a tick arms the hotkey
+        std::size_t next = 0;
+        QTimer runner;
+        runner.setSingleShot(true);
+        QObject::connect(&runner, &QTimer::timeout, [&] {
+            if (!form_->Bar()) return;
+            steps[next++].action();
+            if (next < steps.size()) runner.start(steps[next].afterMs);
+        });
+        bool barSeen = false;
+        QTimer waitForBar;
+        waitForBar.setInterval(10);
+        QObject::connect(&waitForBar, &QTimer::timeout, [&] {
+            if (!form_->Bar()) return;
+            barSeen = true;
+            waitForBar.stop();
+            if (!steps.empty()) runner.start(steps.front().afterMs);
+        });
+        waitForBar.start();
+        Xdo({"key", "x"});
+        // The tick that sees X runs the whole playback inside this wait.
+        QTRY_VERIFY_WITH_TIMEOUT(barSeen && form_->Bar() == nullptr, 40000);
+        EXPECT_EQ(next, steps.size()) << "playback ended before the script did";
+    }
+
+    // x must differ from the pointer's place: a --sync move waits for the pointer to move.
+    void ClickBar(int x) { Xdo({"mousemove", "--sync", QString::number(x), "980", "click", "1"}); }
+
+    QTemporaryDir folder_;
+    AppState state_;
+    int failureMessages_ = 0;
+    std::unique_ptr<WindowContext> context_;
+    std::unique_ptr<Form1> form_;
+    QProcess xterm_;
+    QTimer watchdog_;
+    WId xtermWindow_ = 0;
+};
+
+TEST_F(PlayerDesktopTest, FirstTickOnlyArmsTheHotkey) {
+    UseFile("{0}{2400}A\r\n");
+    // As right after start-up: no tick has run yet, and X was pressed meanwhile.
+    form_->TmrKey->stop();
+    form_->Engine().KeyArmed = kFalse;
+    Xdo({"key", "x"});
+    form_->TmrKey->start();
+    QTest::qWait(300);
+    EXPECT_EQ(form_->Bar(), nullptr);
+    EXPECT_EQ(form_->Engine().KeyArmed, kTrue);
+}
+
+TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
+    UseFile("{0}{2400}A\r\n");  // one long entry: the script ends playback
+    QRect barPlace;
+    WId activeWhilePlaying = 0;
+    bool barAboveXterm = false, mainHidden = false;
+    double seeksFrom = 0, afterSeeks = 0, afterResume = 0;
+    bool otherAboveBar = false, barAboveOther = false;
+    QWidget other;  // another always-on-top window, raised over the bar
+    const auto bar = [this] { return form_->Bar()->windowHandle()->winId(); };
+    PlayWithX({
+        {300, [&] {
+             barPlace = form_->Bar()->geometry();
+             activeWhilePlaying = ActiveWindow();
+             barAboveXterm = Above(bar(), xtermWindow_);
+             mainHidden = !form_->isVisible();
+             ClickBar(640);  // pause
+         }},
+        // Keypad 6 three times and 4 once, by their keys; each press is tested before the next.
+        {600, [&] {
+             seeksFrom = form_->Engine().CurrentSecond;
+             Xdo({"key", "85"});
+         }},
+        {100, [&] { Xdo({"key", "85"}); }},
+        {100, [&] { Xdo({"key", "85"}); }},
+        {100, [&] { Xdo({"key", "83"}); }},
+        {1200, [&] {
+             afterSeeks = form_->Engine().CurrentSecond;
+             other.setGeometry(0, 900, 400, 120);
+             SetTopmost(&other);
+         }},
+        {300, [&] {
+             otherAboveBar = Above(other.windowHandle()->winId(), bar());
+             Xdo({"key", "t"});
+         }},
+        {300, [&] {
+             barAboveOther = Above(bar(), other.windowHandle()->winId());
+             ClickBar(700);  // resume
+         }},
+        {2200, [&] {
+             afterResume = form_->Engine().CurrentSecond;
+             Xdo({"mousemove", "--sync", "760", "980", "click", "--repeat", "2", "--delay", "80", "1"});
+         }},
+    });
+
+    EXPECT_EQ(barPlace, QRect(0, 1024 - 74, 1280, 74));
+    EXPECT_EQ(activeWhilePlaying, xtermWindow_) << "the bar took the focus";
+    EXPECT_TRUE(barAboveXterm);
+    EXPECT_TRUE(mainHidden);
+    EXPECT_EQ(afterSeeks - seeksFrom, 2) << "three presses forward, one back, while paused";
+    EXPECT_TRUE(otherAboveBar);
+    EXPECT_TRUE(barAboveOther) << "T brings the bar back on top";
+    EXPECT_GE(afterResume - afterSeeks, 1) << "the clock runs again after the second click";
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(form_->TxtStartHs->text().toStdString(), StopTimeText(form_->Engine().CurrentSecond));
+    EXPECT_EQ(failureMessages_, 0);
+}
+
+TEST_F(PlayerDesktopTest, RightDragMovesTheBar) {
+    UseFile("{0}{2400}A\r\n");
+    QPoint before, after;
+    PlayWithX({
+        {200, [&] {
+             before = form_->Bar()->pos();
+             Xdo({"mousemove", "--sync", "300", "980", "mousedown", "3"});
+             Xdo({"mousemove", "--sync", "350", "700"});
+             Xdo({"mousemove", "--sync", "400", "500", "mouseup", "3"});
+         }},
+        {300, [&] {
+             after = form_->Bar()->pos();
+             state_.StopFlag = kTrue;
+         }},
+    });
+    EXPECT_EQ(before, QPoint(0, 950));
+    EXPECT_EQ(after, QPoint(100, 470));
+}
+
+TEST_F(PlayerDesktopTest, RealPlaybackShowsAndClearsTextsOnTime) {
+    // At 24 frames per second: "Uno" from second 1 to 2, "Dos" from 3 to 4.
+    UseFile("{24}{48}Uno\r\n{72}{96}Dos\r\n", "24");
+    struct Change { double at; QString text; };
+    std::vector<Change> changes;
+    const auto now = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    double started = 0;
+    QTimer watch;
+    watch.setInterval(5);
+    watch.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        Form2* bar = form_->Bar();
+        if (!bar) return;
+        const QString text = bar->LblTexto->text();
+        if (changes.empty() || changes.back().text != text) {
+            if (changes.empty()) started = now();
+            changes.push_back({now(), text});
+        }
+    });
+    watch.start();
+    PlayWithX({});
+
+    std::vector<QString> texts;
+    for (const Change& change : changes) texts.push_back(change.text);
+    // The step that clears "Dos" also ends playback; the start-time box shows when.
+    EXPECT_EQ(texts, (std::vector<QString>{"", "Uno", "", "Dos"}));
+    ASSERT_EQ(changes.size(), 4u);
+    // The first step comes 0.5 to 1.5 s after the start, the others one second apart.
+    EXPECT_GE(changes[1].at - started, 0.45);
+    EXPECT_LE(changes[1].at - started, 1.55);
+    for (std::size_t i = 2; i < changes.size(); ++i) EXPECT_NEAR(changes[i].at - changes[i - 1].at, 1.0, 0.05);
+    EXPECT_EQ(form_->TxtStartHs->text(), "0:0:4");
+}
+
+}  // namespace
+}  // namespace trelvo

@@ -1,10 +1,7 @@
 #include "tools/tools_command.h"
 
 #include <algorithm>
-#include <map>
-#include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +10,7 @@
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
 #include "player/playback_simulation.h"
+#include "tools/command_line.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/merge.h"
 #include "tools/retime.h"
@@ -40,67 +38,6 @@ constexpr std::string_view kHelp =
     "\n"
     "RATE is a number (23.976); CLOCK is seconds, M:S or H:M:S (-5, 1:30, 1:02:03).\n"
     "Exit status: 0 done, 1 the work failed (partial output is kept), 2 usage error.\n";
-
-struct CommandLine {
-    std::vector<std::string> files;
-    std::map<std::string, std::string, std::less<>> options;
-
-    std::string Option(std::string_view name, std::string_view fallback) const {
-        const auto found = options.find(name);
-        return found == options.end() ? std::string(fallback) : found->second;
-    }
-};
-
-struct CommandShape {
-    std::size_t files;
-    std::set<std::string, std::less<>> required;
-    std::set<std::string, std::less<>> optional;
-};
-
-// nullopt with error set when the arguments do not fit the shape.
-std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
-                                            const CommandShape& shape, std::string& error) {
-    CommandLine line;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
-            line.files.emplace_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string_view name = arg.substr(2);
-        std::string value;
-        if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            error = "--" + std::string(name) + " needs a value";
-            return std::nullopt;
-        }
-        if (!shape.required.contains(name) && !shape.optional.contains(name)) {
-            error = "unknown option --" + std::string(name);
-            return std::nullopt;
-        }
-        line.options[std::string(name)] = value;
-    }
-    for (const std::string& name : shape.required) {
-        if (!line.options.contains(name)) {
-            error = "missing --" + name;
-            return std::nullopt;
-        }
-    }
-    if (line.files.size() != shape.files) {
-        error = "expected " + std::to_string(shape.files) + (shape.files == 1 ? " file" : " files");
-        return std::nullopt;
-    }
-    return line;
-}
 
 int Report(std::ostream& err, const ToolFailure& failure) {
     err << kProgram << ": ";

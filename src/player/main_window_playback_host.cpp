@@ -16,10 +16,6 @@
 namespace trelvo {
 namespace {
 
-// The longest a yield sleeps without an event. Keys of the X11 key state wake the loop by
-// themselves; this bounds the delay of key tests that wake nothing (Win32) and of T held down.
-constexpr double kPollIntervalMs = 10;
-
 std::string BoxBytes(const QLineEdit* box) { return QFile::encodeName(box->text()).toStdString(); }
 
 }  // namespace
@@ -75,9 +71,10 @@ void Form1::BringMainToTop() {
 
 void Form1::Yield(double wakeAt) {
     // Handles what is pending; when nothing is, sleeps in the event loop until an event, the
-    // engine's next second (a precise timer, so steps stay on the boundary) or the poll interval.
+    // engine's next second (a precise timer, so steps stay on the boundary) or the key state's
+    // poll interval.
     const double untilWake = (wakeAt - ClockSeconds()) * 1000.0;
-    const double waitMs = std::clamp(untilWake, 0.0, kPollIntervalMs);
+    const double waitMs = std::clamp(untilWake, 0.0, static_cast<double>(keys_->PollIntervalMs()));
     wakeTimer_.start(static_cast<int>(std::ceil(waitMs)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     wakeTimer_.stop();

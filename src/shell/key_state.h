@@ -12,6 +12,9 @@ public:
     // True when the key is down now, or went down since the previous test of the same key
     // (so a tap between two tests is not lost). Unknown codes are never pressed.
     virtual bool KeyPressed(int virtualKey) = 0;
+    // The longest wait between tests that still acts on a press promptly: short for a state
+    // that must be polled, long for one that wakes the event loop itself when a key goes down.
+    virtual int PollIntervalMs() const = 0;
 };
 
 // Where the window system offers no global key state (the offscreen test platform, a failed
@@ -19,6 +22,7 @@ public:
 class NoKeyState : public KeyState {
 public:
     bool KeyPressed(int) override { return false; }
+    int PollIntervalMs() const override { return 1000; }
 };
 
 // The window system's key state. Needs a running QGuiApplication. The keypad keys are the

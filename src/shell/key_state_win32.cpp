@@ -10,6 +10,8 @@ namespace {
 class Win32KeyState : public KeyState {
 public:
     bool KeyPressed(int virtualKey) override { return GetAsyncKeyState(virtualKey) != 0; }
+    // Nothing wakes the loop on a key: poll within the 15 ms a press may take to act.
+    int PollIntervalMs() const override { return 10; }
 };
 
 }  // namespace

@@ -35,6 +35,10 @@ public:
         XCloseDisplay(display_);
     }
 
+    // The socket notifier wakes the loop on every press and release; polling only covers keys
+    // held down.
+    int PollIntervalMs() const override { return 100; }
+
     bool KeyPressed(int virtualKey) override {
         const KeyCode code = KeyCodeOf(virtualKey);
         if (code == 0) return false;
@@ -94,6 +98,8 @@ std::unique_ptr<KeyState> OpenRawKeyConnection(const char* displayName) {
     }
     std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
     XISetMask(bits.data(), XI_RawKeyPress);
+    // Releases only wake the loop, so that a key is seen up before its next press.
+    XISetMask(bits.data(), XI_RawKeyRelease);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
     XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
     XFlush(display);

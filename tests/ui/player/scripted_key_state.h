@@ -14,6 +14,7 @@ public:
         tested.push_back(virtualKey);
         return down.count(virtualKey) > 0;
     }
+    int PollIntervalMs() const override { return 10; }
 
     std::set<int> down;
     std::vector<int> tested;

@@ -13,6 +13,7 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 
 #include "shell/virtual_keys.h"
@@ -35,20 +36,30 @@ public:
         XCloseDisplay(display_);
     }
 
-    // The socket notifier wakes the loop on every press and release; polling only covers keys
-    // held down.
-    int PollIntervalMs() const override { return 100; }
+    // The socket notifier wakes the loop on every press and release, so idle polling can be
+    // slow. After a key tested pressed the next test must come soon, though: a tap whose press
+    // and release were both read at one test has no release event left to wake the loop, and
+    // the engine needs a test that sees the key up before the next press counts.
+    int PollIntervalMs() const override {
+        const bool anyReported = std::any_of(reported_.begin(), reported_.end(), [](bool b) { return b; });
+        return anyReported ? 5 : 100;
+    }
 
     bool KeyPressed(int virtualKey) override {
         const KeyCode code = KeyCodeOf(virtualKey);
         if (code == 0) return false;
-        ReadEvents();
-        const bool wentDown = latched_[code];
-        latched_[code] = false;
+        // The keymap query first: its round trip brings in every raw event sent before it, so
+        // a press seen down now also clears its own latch in this same test. The other order
+        // could leave that press latched and report it again at the next test, hiding the
+        // release that should end a seek.
         char keys[32];
         XQueryKeymap(display_, keys);
         const bool downNow = (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U;
-        return downNow || wentDown;
+        ReadEvents();
+        const bool wentDown = latched_[code];
+        latched_[code] = false;
+        reported_[code] = downNow || wentDown;
+        return reported_[code];
     }
 
 private:
@@ -81,6 +92,7 @@ private:
     Display* display_;
     int xiOpcode_;
     std::array<bool, kKeycodeCount> latched_{};
+    std::array<bool, kKeycodeCount> reported_{};  // what the last test of each key answered
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

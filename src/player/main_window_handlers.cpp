@@ -10,25 +10,18 @@
 #include "player/keys_help_window.h"
 #include "player/main_window.h"
 #include "shell/display_text.h"
+#include "shell/subtitle_file_filter.h"
 #include "shell/virtual_keys.h"
 #include "shell/window_stacking.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
 
 namespace trelvo {
-namespace {
-
-// Shown as its description only; the patterns match the two endings in any letter case, as
-// on the file systems where the names were first written.
-const QString kSubtitleFilter =
-    QStringLiteral("Subtitulo (*.sub;*.txt) (*.[sS][uU][bB] *.[tT][xX][tT])");
-
-}  // namespace
 
 void Form1::BtnExam_Click() {
     context_.state.DialogOpen = kTrue;
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), kSubtitleFilter, nullptr,
+        this, QString(), QString(), QString::fromLatin1(kSubtitleFileFilter), nullptr,
         QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     if (!path.isEmpty()) TxtFileName->setText(QDir::toNativeSeparators(path));
     context_.state.DialogOpen = kFalse;

@@ -11,6 +11,7 @@
 
 #include "formats/text_rules.h"
 #include "shell/display_text.h"
+#include "shell/subtitle_file_filter.h"
 #include "shell/window_layout.h"
 #include "shell/window_stacking.h"
 #include "tools/merge.h"
@@ -68,9 +69,7 @@ Form6::Form6(WindowContext& context, QWidget* mainWindow)
     CD2->setObjectName(QStringLiteral("CD2"));
     CD2->setFileMode(QFileDialog::ExistingFile);
     CD2->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    // Shown as its description only; the patterns take either letter case, as the main
-    // window's file dialog does.
-    CD2->setNameFilter(QStringLiteral("Subtitulo (*.sub;*.txt) (*.[sS][uU][bB] *.[tT][xX][tT])"));
+    CD2->setNameFilter(QString::fromLatin1(kSubtitleFileFilter));
 
     connect(search1, &QPushButton::clicked, this, &Form6::BtnSearch1_Click);
     connect(search2, &QPushButton::clicked, this, &Form6::BtnSearch2_Click);

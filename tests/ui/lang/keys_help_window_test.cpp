@@ -5,17 +5,17 @@
 #include <QPointer>
 
 #include "lang/language_file.h"
-#include "lang_ui_fixture.h"
+#include "window_fixture.h"
 #include "player/main_window.h"
 #include "shell/shape_frame.h"
 
 namespace trelvo {
 namespace {
 
-using test::LangUiTest;
+using test::ProgramFolderUiTest;
 using test::ShownText;
 
-class KeysHelpWindowTest : public LangUiTest {
+class KeysHelpWindowTest : public ProgramFolderUiTest {
 protected:
     QString Label(const Form3& window, const char* name) const {
         return ShownText(window, name, TextProperty::Caption);

@@ -9,13 +9,13 @@
 
 #include "lang/language_choice.h"
 #include "lang/language_folder.h"
-#include "lang_ui_fixture.h"
+#include "window_fixture.h"
 #include "player/main_window.h"
 
 namespace trelvo {
 namespace {
 
-using test::LangUiTest;
+using test::ProgramFolderUiTest;
 using test::ShownText;
 
 constexpr std::string_view kEnglish =
@@ -24,7 +24,7 @@ constexpr std::string_view kEnglish =
     "1:Language\r\n1:Synchronize\r\n1:Play\r\n"
     "5:Load\r\n";
 
-class LanguageChooserTest : public LangUiTest {
+class LanguageChooserTest : public ProgramFolderUiTest {
 protected:
     // The main window as the program starts it, and the chooser opened from its icon.
     void Open() {
@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         if (chooser_)
             chooser_->close();
-        LangUiTest::TearDown();
+        ProgramFolderUiTest::TearDown();
     }
 
     std::unique_ptr<Form1> main_;

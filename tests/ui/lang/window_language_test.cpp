@@ -10,7 +10,7 @@
 #include "lang/language_choice.h"
 #include "lang/language_chooser.h"
 #include "lang/language_file.h"
-#include "lang_ui_fixture.h"
+#include "window_fixture.h"
 #include "player/keys_help_window.h"
 #include "player/main_window.h"
 #include "tools/merge_window.h"
@@ -19,7 +19,7 @@
 namespace trelvo {
 namespace {
 
-using test::LangUiTest;
+using test::ProgramFolderUiTest;
 using test::ShownText;
 
 // What the keys window shows after a load: its six lines in section order.
@@ -44,7 +44,7 @@ struct SectionCase {
     std::vector<std::string> shown;
 };
 
-class SectionRulesTest : public LangUiTest, public ::testing::WithParamInterface<SectionCase> {};
+class SectionRulesTest : public ProgramFolderUiTest, public ::testing::WithParamInterface<SectionCase> {};
 
 TEST_P(SectionRulesTest, KeysWindowShowsWhatItsSectionHolds) {
     const SectionCase& c = GetParam();
@@ -130,7 +130,7 @@ struct ShippedCase {
     int window;
 };
 
-class ShippedOnWindowTest : public LangUiTest, public ::testing::WithParamInterface<ShippedCase> {
+class ShippedOnWindowTest : public ProgramFolderUiTest, public ::testing::WithParamInterface<ShippedCase> {
 protected:
     // Opens the window as the program does, with the file remembered as the chosen language.
     std::unique_ptr<QWidget> OpenWindow(int window) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "lang_ui_fixture.h"
+#include "window_fixture.h"
 #include "param_names.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
@@ -16,7 +16,7 @@
 namespace trelvo {
 namespace {
 
-using test::LangUiTest;
+using test::ProgramFolderUiTest;
 
 struct CliRun {
     int status;
@@ -46,7 +46,7 @@ struct Case {
 // Failures name the row, not its bytes.
 void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 
-class CliMatchesWindowTest : public LangUiTest, public ::testing::WithParamInterface<Case> {
+class CliMatchesWindowTest : public ProgramFolderUiTest, public ::testing::WithParamInterface<Case> {
 protected:
     // Writes the case's files as window/NAME and cli/NAME.
     std::string Write(const char* side, const char* name, const std::string& bytes) {

@@ -10,16 +10,16 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "lang_ui_fixture.h"
+#include "window_fixture.h"
 #include "modal_dialog.h"
 
 namespace trelvo {
 namespace {
 
-using test::LangUiTest;
+using test::ProgramFolderUiTest;
 using testing::WhenModalShows;
 
-class MergeWindowTest : public LangUiTest {
+class MergeWindowTest : public ProgramFolderUiTest {
 protected:
     Form6* Open() {
         auto* window = new Form6(context_, nullptr);

@@ -12,15 +12,15 @@
 
 #include "formats/text_lines.h"
 #include "lang/language_file.h"
-#include "lang_ui_fixture.h"
+#include "window_fixture.h"
 #include "param_names.h"
 
 namespace trelvo {
 namespace {
 
-using test::LangUiTest;
+using test::ProgramFolderUiTest;
 
-class SyncWindowTest : public LangUiTest {
+class SyncWindowTest : public ProgramFolderUiTest {
 protected:
     // A loaded synchronizer whose file box names fileBox.
     Form4* Open(const std::string& fileBox) {
@@ -114,7 +114,7 @@ struct TypingRow {
 // Failures name the row, not its bytes.
 void PrintTo(const TypingRow& row, std::ostream* os) { *os << row.name; }
 
-class SyncBoxTypingTest : public LangUiTest, public ::testing::WithParamInterface<TypingRow> {};
+class SyncBoxTypingTest : public ProgramFolderUiTest, public ::testing::WithParamInterface<TypingRow> {};
 
 TEST_P(SyncBoxTypingTest, KeepsOnlyTheCharactersTheBoxTakes) {
     Form4 window(context_, nullptr, [] { return std::string(); });

@@ -1,4 +1,4 @@
-#include "lang_ui_fixture.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -8,17 +8,17 @@
 
 namespace trelvo::test {
 
-LangUiTest::LangUiTest()
+ProgramFolderUiTest::ProgramFolderUiTest()
     : context_{state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }} {}
 
-void LangUiTest::TearDown() { ProcessDeferredDeletes(); }
+void ProgramFolderUiTest::TearDown() { ProcessDeferredDeletes(); }
 
-std::string LangUiTest::FilePath(std::string_view name) const {
+std::string ProgramFolderUiTest::FilePath(std::string_view name) const {
     return context_.programFolder + "/" + std::string(name);
 }
 
 // stdio, so names keep their bytes (a QString path would re-encode them).
-std::string LangUiTest::WriteFile(std::string_view name, std::string_view bytes) const {
+std::string ProgramFolderUiTest::WriteFile(std::string_view name, std::string_view bytes) const {
     const std::string path = FilePath(name);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     EXPECT_NE(file, nullptr) << path;
@@ -29,7 +29,7 @@ std::string LangUiTest::WriteFile(std::string_view name, std::string_view bytes)
     return path;
 }
 
-std::string LangUiTest::ReadFile(std::string_view name) const {
+std::string ProgramFolderUiTest::ReadFile(std::string_view name) const {
     std::string bytes;
     if (std::FILE* file = std::fopen(FilePath(name).c_str(), "rb")) {
         char buffer[4096];

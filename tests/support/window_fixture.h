@@ -16,9 +16,9 @@
 
 namespace trelvo::test {
 
-class LangUiTest : public ::testing::Test {
+class ProgramFolderUiTest : public ::testing::Test {
 protected:
-    LangUiTest();
+    ProgramFolderUiTest();
     // Windows closed by a test are deleted before its folder and state go.
     void TearDown() override;
 

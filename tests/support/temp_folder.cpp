@@ -13,7 +13,7 @@ TempFolder::TempFolder() {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     for (;;) {
         path_ = std::filesystem::temp_directory_path() /
-                ("trelvo-lang-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+                ("trelvo-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
         if (std::filesystem::create_directory(path_))
             break;
     }

@@ -3,31 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "param_names.h"
+#include "temp_folder.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace trelvo {
 namespace {
 
-namespace fs = std::filesystem;
-
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("trelvo_lines_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Write(const std::string& bytes) {
-        const std::string path = (folder_ / "in.txt").string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
+    std::string Write(const std::string& bytes) { return folder_.Write("in.txt", bytes); }
     static std::vector<std::string> ReadAll(const std::string& path) {
         TextLineReader reader(path);
         std::vector<std::string> lines;
@@ -37,12 +21,8 @@ protected:
         EXPECT_FALSE(reader.Failed());
         return lines;
     }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 
-    fs::path folder_;
+    test::TempFolder folder_;
 };
 
 using Lines = std::vector<std::string>;
@@ -84,8 +64,7 @@ TEST_F(TextFileTest, LinesAcrossTheReadBufferEdgeAreWhole) {
 }
 
 TEST_F(TextFileTest, WriterEndsEveryLineWithCrLfAndEmptiesTheFile) {
-    const std::string path = (folder_ / "out.txt").string();
-    std::ofstream(path, std::ios::binary) << "old content that must go";
+    const std::string path = folder_.Write("out.txt", "old content that must go");
     {
         TextLineWriter writer(path);
         ASSERT_TRUE(writer.IsOpen());
@@ -94,15 +73,15 @@ TEST_F(TextFileTest, WriterEndsEveryLineWithCrLfAndEmptiesTheFile) {
         EXPECT_TRUE(writer.WriteLine(std::string(300 * 1024, 'z')));
         EXPECT_TRUE(writer.Close());
     }
-    EXPECT_EQ(Bytes(path), "{1}{2}x\r\n\r\n" + std::string(300 * 1024, 'z') + "\r\n");
+    EXPECT_EQ(folder_.Read("out.txt"), "{1}{2}x\r\n\r\n" + std::string(300 * 1024, 'z') + "\r\n");
 }
 
 TEST_F(TextFileTest, MissingFilesAndFolders) {
-    EXPECT_FALSE(TextLineReader((folder_ / "missing").string()).IsOpen());
+    EXPECT_FALSE(TextLineReader(folder_.File("missing")).IsOpen());
     EXPECT_FALSE(TextLineReader("").IsOpen());
-    EXPECT_FALSE(TextLineWriter((folder_ / "no" / "such" / "folder").string()).IsOpen());
-    EXPECT_FALSE(IsPlainFile(folder_.string()));
-    EXPECT_FALSE(IsPlainFile((folder_ / "missing").string()));
+    EXPECT_FALSE(TextLineWriter(folder_.File("no/such/folder")).IsOpen());
+    EXPECT_FALSE(IsPlainFile(folder_.Folder()));
+    EXPECT_FALSE(IsPlainFile(folder_.File("missing")));
     EXPECT_TRUE(IsPlainFile(Write("x")));
 }
 

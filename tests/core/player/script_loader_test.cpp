@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "param_names.h"
+#include "temp_folder.h"
 
-#include <filesystem>
-#include <fstream>
 
 namespace trelvo {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct BarCase {
     const char* name;
@@ -55,18 +52,8 @@ TEST(FRate, FloorOfFramesOverRate) {
 
 class LoadSubtitlesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("trelvo_loader_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string Write(const std::string& bytes) {
-        const std::string path = (folder_ / "film.sub").string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    fs::path folder_;
+    std::string Write(const std::string& bytes) { return folder_.Write("film.sub", bytes); }
+    test::TempFolder folder_;
     std::vector<SubtitleEntry> list_;
 };
 
@@ -122,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     trelvo::testing::RowName());
 
 TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {
-    EXPECT_EQ(LoadSubtitles((folder_ / "missing.sub").string(), "25", list_).failure,
+    EXPECT_EQ(LoadSubtitles(folder_.File("missing.sub"), "25", list_).failure,
               LoadFailure::CannotOpen);
     EXPECT_EQ(LoadSubtitles("   ", "25", list_).failure, LoadFailure::CannotOpen);
 }

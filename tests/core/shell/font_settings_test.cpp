@@ -2,36 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "param_names.h"
+#include "temp_folder.h"
 
 namespace trelvo {
 namespace {
 
-namespace fs = std::filesystem;
-
 class FontSettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("trelvo_font_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string Folder() const { return folder_.string(); }
-    fs::path File() const { return folder_ / "Dat.zop"; }
-    std::string Bytes() const {
-        std::ifstream in(File(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    void Write(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
+    std::string Folder() const { return folder_.Folder(); }
+    std::string Bytes() const { return folder_.Read("Dat.zop"); }
+    void Write(const std::string& bytes) const { folder_.Write("Dat.zop", bytes); }
 
-    fs::path folder_;
+    test::TempFolder folder_;
 };
 
 std::string DefaultRecordBytes() {
@@ -115,8 +100,7 @@ TEST_F(FontSettingsFile, ShortRecordReadsMissingBytesAsZero) {
 
 TEST_F(FontSettingsFile, FolderThatCannotHoldTheFileLeavesDefaults) {
     // A plain file where the folder should be: nothing can be created in it, whatever the rights.
-    const std::string notAFolder = (folder_ / "plain").string();
-    std::ofstream(notAFolder) << "x";
+    const std::string notAFolder = folder_.Write("plain", "x");
     FontSettings font;
     LoadFontSettings(notAFolder, font);
     EXPECT_EQ(font.Size, 14);

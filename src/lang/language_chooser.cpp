@@ -18,14 +18,6 @@ constexpr int kMainWindowNumber = 1;
 // The list shows decoded names; the file's own bytes are kept for loading and remembering.
 constexpr int kNameBytesRole = Qt::UserRole;
 
-QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
-                        int left, int top) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    PlaceTwips(button, left, top, 1575, 255);
-    return button;
-}
-
 }  // namespace
 
 Form5::Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWindowTexts)
@@ -39,10 +31,10 @@ Form5::Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWi
     LstLang_->setSelectionMode(QAbstractItemView::SingleSelection);
     PlaceTwips(LstLang_, 0, 0, 3495, 1035);
 
-    QPushButton* load = MakeButton(this, "Command1",
-                                   DisplayText(BuiltInText(kWindowNumber, "Command1")), 120, 1080);
+    QPushButton* load =
+        MakeButton(this, "Command1", BuiltInCaption(kWindowNumber, "Command1"), 120, 1080, 1575, 255);
     connect(load, &QPushButton::clicked, this, &Form5::Command1_Click);
-    MakeButton(this, "BtnOrig", QStringLiteral("Default"), 1800, 1080)->hide();
+    MakeButton(this, "BtnOrig", QStringLiteral("Default"), 1800, 1080, 1575, 255)->hide();
 }
 
 void Form5::Form_Load() {

@@ -8,6 +8,10 @@
 
 namespace trelvo {
 
+QString BuiltInCaption(int windowNumber, std::string_view control) {
+    return DisplayText(BuiltInText(windowNumber, control));
+}
+
 void WidgetTexts::SetControlText(std::string_view control, TextProperty property,
                                  const std::string& text) {
     const QString name = QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));

@@ -2,11 +2,16 @@
 // ApplyLanguage's setter for a real window: finds the control by its object name and sets its
 // caption (labels resize to fit) or tool tip, decoded for display.
 
+#include <QString>
+
 #include "lang/window_texts.h"
 
 class QWidget;
 
 namespace trelvo {
+
+// A control's built-in text, decoded for display: what a window shows before any language.
+QString BuiltInCaption(int windowNumber, std::string_view control);
 
 class WidgetTexts : public LanguageTarget {
 public:

@@ -1,7 +1,6 @@
 #include "player/keys_help_window.h"
 
 #include "lang/window_texts.h"
-#include "shell/display_text.h"
 #include "shell/shape_frame.h"
 #include "shell/window_layout.h"
 #include "shell/window_stacking.h"
@@ -35,7 +34,7 @@ Form3::Form3(WindowContext& context, QWidget* mainWindow)
     new ShapeFrame(this, "Shape2", ShapeKind::RoundedRectangle, QColor(255, 0, 0),
                    ShapeInterior::WindowColour, 0, 1750, 5895, 495);
     for (const LabelPlace& line : kLines) {
-        MakeAutoSizeLabel(this, line.name, DisplayText(BuiltInText(kWindowNumber, line.name)),
+        MakeAutoSizeLabel(this, line.name, BuiltInCaption(kWindowNumber, line.name),
                           line.left, line.top);
     }
     MakeAutoSizeLabel(this, "Label5", QStringLiteral("Version : 0.2"), 120, 2040);

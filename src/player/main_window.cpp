@@ -9,14 +9,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
-#include <array>
 #include <string_view>
 
+#include "formats/frame_rates.h"
 #include "lang/language_choice.h"
 #include "lang/window_texts.h"
 #include "player/start_time_filter.h"
 #include "player/subtitle_bar.h"
-#include "shell/display_text.h"
 #include "shell/shape_frame.h"
 #include "shell/window_layout.h"
 #include "shell/window_stacking.h"
@@ -26,9 +25,8 @@ namespace {
 
 constexpr int kMainWindowNumber = 1;
 constexpr int kHotkeyIntervalMs = 30;
-constexpr std::array<const char*, 7> kFrameRates = {"23.976", "24", "25", "29.97", "30", "50", "60"};
 
-QString BuiltIn(std::string_view control) { return DisplayText(BuiltInText(kMainWindowNumber, control)); }
+QString BuiltIn(std::string_view control) { return BuiltInCaption(kMainWindowNumber, control); }
 
 QToolButton* MakePictureButton(QWidget* parent, const char* name, const char* picture, int left) {
     auto* button = new QToolButton(parent);
@@ -86,9 +84,7 @@ void Form1::BuildControls() {
     TxtFileName->setObjectName(QStringLiteral("TxtFileName"));
     TxtFileName->setReadOnly(true);  // only the file dialog fills it
     PlaceTwips(TxtFileName, 120, 840, 1575, 285);
-    BtnExam = new QPushButton(QStringLiteral("..."), this);
-    BtnExam->setObjectName(QStringLiteral("BtnExam"));
-    PlaceTwips(BtnExam, 1800, 840, 375, 255);
+    BtnExam = MakeButton(this, "BtnExam", QStringLiteral("..."), 1800, 840, 375, 255);
 
     Label2 = MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 1200);
     CmbFrameRate = new QComboBox(this);
@@ -104,12 +100,8 @@ void Form1::BuildControls() {
     TxtStartHs->installEventFilter(this);
     PlaceTwips(TxtStartHs, 2640, 1440, 2175, 285);
 
-    BtnPlay = new QPushButton(BuiltIn("BtnPlay"), this);
-    BtnPlay->setObjectName(QStringLiteral("BtnPlay"));
-    PlaceTwips(BtnPlay, 3000, 1800, 1215, 375);
-    BtnAyu = new QPushButton(QStringLiteral("Botones"), this);
-    BtnAyu->setObjectName(QStringLiteral("BtnAyu"));
-    PlaceTwips(BtnAyu, 240, 1920, 855, 255);
+    BtnPlay = MakeButton(this, "BtnPlay", BuiltIn("BtnPlay"), 3000, 1800, 1215, 375);
+    BtnAyu = MakeButton(this, "BtnAyu", QStringLiteral("Botones"), 240, 1920, 855, 255);
     BtnAyu->hide();  // never shown: the keys picture runs its handler
     Label4 = MakeAutoSizeLabel(this, "Label4", QStringLiteral("V 0.2"), 4440, 1920);
 

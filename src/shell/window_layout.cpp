@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -35,6 +36,14 @@ void UseBackgroundPicture(QWidget* window) {
     palette.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/trelvo/background.png"))));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption, int left,
+                        int top, int width, int height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    PlaceTwips(button, left, top, width, height);
+    return button;
 }
 
 QLabel* MakeAutoSizeLabel(QWidget* parent, const char* objectName, const QString& text, int left,

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace trelvo {
@@ -17,6 +18,10 @@ void CenterOnScreen(QWidget* window);
 // Fills the window's client area with the tool windows' background picture, drawn from the
 // top-left corner.
 void UseBackgroundPicture(QWidget* window);
+
+// A push button named objectName at (left, top) twips, width x height twips.
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption, int left,
+                        int top, int width, int height);
 
 // A transparent label at (left, top) twips that sizes itself to its text.
 QLabel* MakeAutoSizeLabel(QWidget* parent, const char* objectName, const QString& text, int left,

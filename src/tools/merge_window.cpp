@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "formats/text_rules.h"
-#include "shell/display_text.h"
 #include "shell/subtitle_file_filter.h"
 #include "shell/window_layout.h"
 #include "shell/window_stacking.h"
@@ -24,9 +23,7 @@ constexpr int kWindowNumber = 6;
 const char* const kIdleCaption = "Fusionar";
 const char* const kWorkingCaption = "Fusionando...";
 
-QString BuiltIn(const char* control) {
-    return DisplayText(BuiltInText(kWindowNumber, control));
-}
+QString BuiltIn(const char* control) { return BuiltInCaption(kWindowNumber, control); }
 
 QLineEdit* MakeNameBox(QWidget* parent, const char* name, int top) {
     auto* box = new QLineEdit(parent);
@@ -34,14 +31,6 @@ QLineEdit* MakeNameBox(QWidget* parent, const char* name, int top) {
     box->setReadOnly(true);
     PlaceTwips(box, 120, top, 2655, 285);
     return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top, int width) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(button, left, top, width, 255);
-    return button;
 }
 
 // The part's file name as the file system spells it, without spaces at its ends.
@@ -59,11 +48,11 @@ Form6::Form6(WindowContext& context, QWidget* mainWindow)
 
     MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
     Txt1File = MakeNameBox(this, "Txt1File", 360);
-    auto* search1 = MakeButton(this, "BtnSearch1", QStringLiteral("..."), 2880, 360, 375);
+    auto* search1 = MakeButton(this, "BtnSearch1", QStringLiteral("..."), 2880, 360, 375, 255);
     MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 720);
     Txt2File = MakeNameBox(this, "Txt2File", 960);
-    auto* search2 = MakeButton(this, "BtnSearch2", QStringLiteral("..."), 2880, 960, 375);
-    BtnFusionar = MakeButton(this, "BtnFusionar", BuiltIn("BtnFusionar"), 120, 1440, 1575);
+    auto* search2 = MakeButton(this, "BtnSearch2", QStringLiteral("..."), 2880, 960, 375, 255);
+    BtnFusionar = MakeButton(this, "BtnFusionar", BuiltIn("BtnFusionar"), 120, 1440, 1575, 255);
 
     CD2 = new QFileDialog(this);
     CD2->setObjectName(QStringLiteral("CD2"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "formats/clock_text.h"
+#include "formats/frame_rates.h"
 #include "formats/number_text.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
@@ -27,11 +28,8 @@ constexpr int kWindowNumber = 4;
 // Fixed whatever language is loaded.
 const char* const kIdleCaption = "Sincronizar";
 const char* const kWorkingCaption = "Sincronizando...";
-constexpr const char* kFrameRates[] = {"23.976", "24", "25", "29.97", "30", "50", "60"};
 
-QString BuiltIn(const char* control) {
-    return DisplayText(BuiltInText(kWindowNumber, control));
-}
+QString BuiltIn(const char* control) { return BuiltInCaption(kWindowNumber, control); }
 
 QComboBox* MakeRateBox(QWidget* parent, const char* name, int left, int top) {
     auto* box = new QComboBox(parent);
@@ -49,14 +47,6 @@ QLineEdit* MakeNumberBox(QWidget* parent, const char* name, TypedCharacterFilter
     new TypedCharacterFilter(box, accepts);
     PlaceTwips(box, left, top, width, 285);
     return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width,
-                        int height) {
-    auto* button = new QPushButton(BuiltIn(name), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(button, left, top, width, height);
-    return button;
 }
 
 std::string BoxBytes(const QString& text) {
@@ -77,14 +67,14 @@ Form4::Form4(WindowContext& context, QWidget* mainWindow, std::function<std::str
     TxtDelay = MakeNumberBox(this, "TxtDelay", DelayBoxAccepts, 1920, 360, 1575);
     MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 960);
     CmbDestFR = MakeRateBox(this, "CmbDestFR", 120, 1200);
-    BtnSinc = MakeButton(this, "BtnSinc", 1920, 1080, 1575, 375);
+    BtnSinc = MakeButton(this, "BtnSinc", BuiltIn("BtnSinc"), 1920, 1080, 1575, 375);
 
     new ShapeFrame(this, "Shape1", ShapeKind::Rectangle, QColor(128, 128, 255),
                    ShapeInterior::Transparent, 120, 1680, 3375, 15);
 
     MakeAutoSizeLabel(this, "Label4", BuiltIn("Label4"), 120, 1800);
     TxtEstimeT = MakeNumberBox(this, "TxtEstimeT", DurationBoxAccepts, 120, 2040, 1815);
-    BtnEstim = MakeButton(this, "BtnEstim", 2040, 2040, 1455, 255);
+    BtnEstim = MakeButton(this, "BtnEstim", BuiltIn("BtnEstim"), 2040, 2040, 1455, 255);
     LblRate = MakeAutoSizeLabel(this, "LblRate", QString(), 120, 2400);
 
     connect(BtnSinc, &QPushButton::clicked, this, &Form4::BtnSinc_Click);

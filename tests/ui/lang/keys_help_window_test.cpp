@@ -1,12 +1,9 @@
 #include "player/keys_help_window.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPointer>
 
 #include "lang/language_file.h"
 #include "window_fixture.h"
-#include "player/main_window.h"
 #include "shell/shape_frame.h"
 
 namespace trelvo {
@@ -71,26 +68,6 @@ TEST_F(KeysHelpWindowTest, SingleByteTextIsShownAsWindows1252AndUtf8AsUtf8) {
     EXPECT_EQ(Label(*window, "Label4"), QString::fromUtf8("Pr\xc3\xa9sentation \xe2\x82\xac"));
     EXPECT_EQ(Label(*window, "Label6"), QString::fromUtf8("Espa\xc3\xb1ol"));
     window->close();
-}
-
-TEST_F(KeysHelpWindowTest, KeysIconOpensItAndClosingGivesTheMainWindowBack) {
-    Form1 mainWindow(context_);
-    mainWindow.Form_Load();
-    mainWindow.ImgBot_Click();
-    QPointer<Form3> window;
-    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
-        if (auto* keys = qobject_cast<Form3*>(topLevel))
-            window = keys;
-    }
-    ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(mainWindow.isEnabled());
-    EXPECT_EQ(state_.DialogOpen, kTrue);
-    window->close();
-    EXPECT_TRUE(mainWindow.isEnabled());
-    EXPECT_EQ(state_.DialogOpen, kFalse);
-    test::ProcessDeferredDeletes();
-    EXPECT_TRUE(window.isNull());  // created afresh at every opening
 }
 
 }  // namespace

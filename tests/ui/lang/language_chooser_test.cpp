@@ -151,17 +151,5 @@ TEST_F(LanguageChooserTest, SingleByteFileNameIsShownDecodedAndLoadedByItsBytes)
     EXPECT_EQ(ReadFile("Leng.zop").substr(0, 14), "Fran\xe7" "ais.Lng  ");
 }
 
-TEST_F(LanguageChooserTest, OpensFromTheMainWindowAndClosingGivesItBack) {
-    ASSERT_NO_FATAL_FAILURE(Open());
-    EXPECT_TRUE(chooser_->isVisible());
-    EXPECT_FALSE(main_->isEnabled());
-    EXPECT_EQ(state_.DialogOpen, kTrue);
-    chooser_->close();
-    EXPECT_TRUE(main_->isEnabled());
-    EXPECT_EQ(state_.DialogOpen, kFalse);
-    test::ProcessDeferredDeletes();
-    EXPECT_TRUE(chooser_.isNull());
-}
-
 }  // namespace
 }  // namespace trelvo

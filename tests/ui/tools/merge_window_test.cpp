@@ -1,10 +1,8 @@
 #include "tools/merge_window.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -140,19 +138,6 @@ TEST_F(MergeWindowTest, SearchButtonsFillTheirBoxAndCancelLeavesIt) {
     Control<QPushButton>(*window, "BtnSearch2")->click();
     EXPECT_EQ(Control<QLineEdit>(*window, "Txt2File")->text(), "kept.sub");
     window->close();
-}
-
-TEST_F(MergeWindowTest, ClosingEnablesMainWindowAndClearsDialogOpen) {
-    QWidget mainWindow;
-    mainWindow.setEnabled(false);
-    state_.DialogOpen = kTrue;
-    QPointer<Form6> window = new Form6(context_, &mainWindow);
-    window->Form_Load();
-    EXPECT_TRUE(window->close());
-    test::ProcessDeferredDeletes();
-    EXPECT_TRUE(mainWindow.isEnabled());
-    EXPECT_EQ(state_.DialogOpen, kFalse);
-    EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -236,19 +235,6 @@ TEST_F(SyncWindowTest, EstimateFillsOrEmptiesTheLabel) {
     EXPECT_EQ(label->text(), "");
     EXPECT_EQ(failureMessages_, 1);
     window->close();
-}
-
-TEST_F(SyncWindowTest, ClosingEnablesMainWindowAndClearsDialogOpen) {
-    QWidget mainWindow;
-    mainWindow.setEnabled(false);
-    state_.DialogOpen = kTrue;
-    QPointer<Form4> window = new Form4(context_, &mainWindow, [] { return std::string(); });
-    window->Form_Load();
-    EXPECT_TRUE(window->close());
-    test::ProcessDeferredDeletes();
-    EXPECT_TRUE(mainWindow.isEnabled());
-    EXPECT_EQ(state_.DialogOpen, kFalse);
-    EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace

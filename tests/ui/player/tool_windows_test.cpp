@@ -1,0 +1,70 @@
+// Each tool window opens from its picture on the main window, takes the main window out of use
+// and silences the X hotkey while it is open, and gives both back however it is closed.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "main_window_fixture.h"
+#include "param_names.h"
+#include "shell/tool_window.h"
+#include "shell/virtual_keys.h"
+#include "window_fixture.h"
+
+namespace trelvo::testing {
+namespace {
+
+struct ToolRow {
+    const char* name;
+    void (Form1::*openFromPicture)();
+    const char* className;
+};
+
+class ToolWindowsTest : public MainWindowTest, public ::testing::WithParamInterface<ToolRow> {
+protected:
+    QPointer<ToolWindow> OpenWindow() {
+        (form_.get()->*GetParam().openFromPicture)();
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            if (std::string_view(topLevel->metaObject()->className()) == GetParam().className)
+                return qobject_cast<ToolWindow*>(topLevel);
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(ToolWindowsTest, OpenFromPictureAndCloseGivesTheMainWindowBack) {
+    form_->TmrKey->stop();  // ticks are run by hand
+    // The synchronizer opens only for a file box naming an existing file.
+    form_->TxtFileName->setText(QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
+    form_->Engine().KeyArmed = kTrue;
+
+    QPointer<ToolWindow> window = OpenWindow();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(form_->isEnabled());
+    EXPECT_EQ(state_.DialogOpen, kTrue);
+
+    keys_->down = {kVkX};
+    form_->TmrKey_Timer();
+    EXPECT_EQ(form_->Bar(), nullptr) << "X started playback behind an open tool window";
+    EXPECT_TRUE(state_.Subtitles.empty());
+    keys_->down.clear();
+
+    window->close();
+    EXPECT_TRUE(form_->isEnabled());
+    EXPECT_EQ(state_.DialogOpen, kFalse);
+    test::ProcessDeferredDeletes();
+    EXPECT_TRUE(window.isNull()) << "a tool window is created afresh at every opening";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ToolWindowsTest,
+    ::testing::Values(ToolRow{"keys_help", &Form1::ImgBot_Click, "trelvo::Form3"},
+                      ToolRow{"synchronizer", &Form1::ImgSinc_Click, "trelvo::Form4"},
+                      ToolRow{"language_chooser", &Form1::ImgLan_Click, "trelvo::Form5"},
+                      ToolRow{"merger", &Form1::ImgFus_Click, "trelvo::Form6"}),
+    RowName());
+
+}  // namespace
+}  // namespace trelvo::testing

@@ -8,7 +8,6 @@
 #include "lang/language_folder.h"
 #include "shell/display_text.h"
 #include "shell/window_layout.h"
-#include "shell/window_stacking.h"
 
 namespace trelvo {
 namespace {
@@ -38,8 +37,7 @@ Form5::Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWi
 }
 
 void Form5::Form_Load() {
-    CenterOnScreen(this);
-    SetTopmost(this);
+    ShowOnTop();
     ApplyOwnLanguage();
     FillLanguageList();
 }

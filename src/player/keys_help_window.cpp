@@ -3,7 +3,6 @@
 #include "lang/window_texts.h"
 #include "shell/shape_frame.h"
 #include "shell/window_layout.h"
-#include "shell/window_stacking.h"
 
 namespace trelvo {
 namespace {
@@ -41,8 +40,7 @@ Form3::Form3(WindowContext& context, QWidget* mainWindow)
 }
 
 void Form3::Form_Load() {
-    CenterOnScreen(this);
-    SetTopmost(this);
+    ShowOnTop();
     ApplyOwnLanguage();
 }
 

@@ -1,6 +1,9 @@
 #include "shell/tool_window.h"
 
 #include <QCloseEvent>
+
+#include "shell/window_layout.h"
+#include "shell/window_stacking.h"
 #include <QIcon>
 
 namespace trelvo {
@@ -12,6 +15,12 @@ ToolWindow::ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNu
       context_(context), mainWindow_(mainWindow), texts_(this), windowNumber_(windowNumber) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
+}
+
+void ToolWindow::ShowOnTop() {
+    CenterOnScreen(this);
+    SetTopmost(this);
+    activateWindow();
 }
 
 void ToolWindow::ApplyOwnLanguage() {

@@ -17,6 +17,9 @@ public:
     ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNumber);
 
 protected:
+    // The opening every tool window shares: centred, in the always-on-top band, and given the
+    // focus, since the user has just asked for it.
+    void ShowOnTop();
     // Puts this window's section of the loaded language on its controls.
     void ApplyOwnLanguage();
     void closeEvent(QCloseEvent* event) override;

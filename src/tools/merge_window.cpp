@@ -12,7 +12,6 @@
 #include "formats/text_rules.h"
 #include "shell/subtitle_file_filter.h"
 #include "shell/window_layout.h"
-#include "shell/window_stacking.h"
 #include "tools/merge.h"
 
 namespace trelvo {
@@ -66,8 +65,7 @@ Form6::Form6(WindowContext& context, QWidget* mainWindow)
 }
 
 void Form6::Form_Load() {
-    CenterOnScreen(this);
-    SetTopmost(this);
+    ShowOnTop();
     ApplyOwnLanguage();
 }
 

@@ -15,7 +15,6 @@
 #include "shell/display_text.h"
 #include "shell/shape_frame.h"
 #include "shell/window_layout.h"
-#include "shell/window_stacking.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/retime.h"
 #include "tools/sync_box_keys.h"
@@ -87,8 +86,7 @@ void Form4::Form_Load() {
             box->addItem(QString::fromLatin1(rate));
         box->setCurrentIndex(0);
     }
-    CenterOnScreen(this);
-    SetTopmost(this);
+    ShowOnTop();
     ApplyOwnLanguage();
 }
 

@@ -2,10 +2,9 @@
 
 #include <filesystem>
 
-#include "formats/microdvd.h"
-#include "formats/number_text.h"
 #include "formats/text_lines.h"
 #include "tools/frame_conversion.h"
+#include "tools/line_rewrite.h"
 
 namespace trelvo {
 namespace {
@@ -33,30 +32,20 @@ std::optional<ToolFailure> CopyPart(const std::string& partPath, double offset,
     TextLineReader input(partPath);
     if (!input.IsOpen())
         return ToolFailure{ToolFailureKind::CannotOpenInput, partPath};
-    std::string line;
-    std::string written;
-    std::int64_t lineNumber = 0;
-    while (input.ReadLine(line)) {
-        ++lineNumber;
-        const auto fields = SplitSubtitleLine(line);
-        if (!fields)
-            return ToolFailure{ToolFailureKind::MalformedLine, partPath, lineNumber};
-        const double end = ReadNumber(fields->end);
-        const auto newStart = ConvertFrame(1, 1, ReadNumber(fields->start), offset);
+    const auto shift = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
+        lastEnd = end;  // as read, not as shifted
+        const auto newStart = ConvertFrame(1, 1, start, offset);
         const auto newEnd = ConvertFrame(1, 1, end, offset);
         if (!newStart || !newEnd)
-            return ToolFailure{ToolFailureKind::BadConversion, partPath, lineNumber};
-        written.clear();
-        AppendSubtitleLine(written, *newStart, *newEnd, fields->rest);
-        if (!output.WriteLine(written))
-            return ToolFailure{ToolFailureKind::WriteError, outputPath, lineNumber};
-        lastEnd = end;
-        if (lineNumber % kEntriesPerYield == 0)
-            yield();
-    }
-    if (input.Failed())
-        return ToolFailure{ToolFailureKind::ReadError, partPath, lineNumber + 1};
-    if (lineNumber == 0)
+            return ToolFailureKind::BadConversion;
+        start = *newStart;
+        end = *newEnd;
+        return std::nullopt;
+    };
+    std::int64_t lineCount = 0;
+    if (auto failure = RewriteLines(input, partPath, output, outputPath, shift, yield, lineCount))
+        return failure;
+    if (lineCount == 0)
         return ToolFailure{ToolFailureKind::EmptyPart, partPath};
     return std::nullopt;
 }

@@ -1,9 +1,8 @@
 #include "tools/retime.h"
 
-#include "formats/microdvd.h"
-#include "formats/number_text.h"
 #include "formats/text_lines.h"
 #include "tools/frame_conversion.h"
+#include "tools/line_rewrite.h"
 
 namespace trelvo {
 
@@ -22,37 +21,32 @@ std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origR
     if (!output.IsOpen())
         return ToolFailure{ToolFailureKind::CannotCreateOutput, outputPath};
 
-    std::string line;
-    std::string written;
     std::optional<double> delay;
     bool delayStale = true;
-    std::int64_t lineNumber = 0;
-    while (input.ReadLine(line)) {
-        ++lineNumber;
-        const auto fields = SplitSubtitleLine(line);
-        if (!fields)
-            return ToolFailure{ToolFailureKind::MalformedLine, inputPath, lineNumber};
+    const auto retime = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
         if (delayStale) {
             delay = readDelay();
             delayStale = false;
         }
         if (!delay)
-            return ToolFailure{ToolFailureKind::DelayOutOfRange, inputPath, lineNumber};
-        const auto start = ConvertFrame(origRate, destRate, ReadNumber(fields->start), *delay);
-        const auto end = ConvertFrame(origRate, destRate, ReadNumber(fields->end), *delay);
-        if (!start || !end)
-            return ToolFailure{ToolFailureKind::BadConversion, inputPath, lineNumber};
-        written.clear();
-        AppendSubtitleLine(written, *start, *end, fields->rest);
-        if (!output.WriteLine(written))
-            return ToolFailure{ToolFailureKind::WriteError, outputPath, lineNumber};
-        if (lineNumber % kEntriesPerYield == 0) {
-            yield();
-            delayStale = true;
-        }
-    }
-    if (input.Failed())
-        return ToolFailure{ToolFailureKind::ReadError, inputPath, lineNumber + 1};
+            return ToolFailureKind::DelayOutOfRange;
+        const auto newStart = ConvertFrame(origRate, destRate, start, *delay);
+        const auto newEnd = ConvertFrame(origRate, destRate, end, *delay);
+        if (!newStart || !newEnd)
+            return ToolFailureKind::BadConversion;
+        start = *newStart;
+        end = *newEnd;
+        return std::nullopt;
+    };
+    // The delay box can only change while the window yields.
+    const YieldFunction yieldThenRereadDelay = [&] {
+        yield();
+        delayStale = true;
+    };
+    std::int64_t lineCount = 0;
+    if (auto failure = RewriteLines(input, inputPath, output, outputPath, retime,
+                                    yieldThenRereadDelay, lineCount))
+        return failure;
     if (!output.Close())
         return ToolFailure{ToolFailureKind::WriteError, outputPath};
     return std::nullopt;

@@ -1,0 +1,50 @@
+#pragma once
+// The loop both file tools share: read a subtitle file line by line, take each line apart,
+// let the tool compute the two frames to write, write the line, and yield now and then.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "formats/microdvd.h"
+#include "formats/number_text.h"
+#include "formats/text_lines.h"
+#include "tools/tool_failure.h"
+
+namespace trelvo {
+
+// Copies every line of input (named inputPath) into output (named outputPath) as
+// {start}{end}text-without-end-spaces, where convert(start, end) turns the frames read from
+// the line into the frames to write, in place, or names why it cannot. yield runs after every
+// kEntriesPerYield-th line. Stops at the first failure, leaving the lines written before it;
+// lineCount tells how many lines were read.
+template <class Convert>
+std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string& inputPath,
+                                        TextLineWriter& output, const std::string& outputPath,
+                                        Convert&& convert, const YieldFunction& yield,
+                                        std::int64_t& lineCount) {
+    std::string line;
+    std::string written;
+    lineCount = 0;
+    while (input.ReadLine(line)) {
+        ++lineCount;
+        const auto fields = SplitSubtitleLine(line);
+        if (!fields)
+            return ToolFailure{ToolFailureKind::MalformedLine, inputPath, lineCount};
+        double start = ReadNumber(fields->start);
+        double end = ReadNumber(fields->end);
+        if (const std::optional<ToolFailureKind> why = convert(start, end))
+            return ToolFailure{*why, inputPath, lineCount};
+        written.clear();
+        AppendSubtitleLine(written, start, end, fields->rest);
+        if (!output.WriteLine(written))
+            return ToolFailure{ToolFailureKind::WriteError, outputPath, lineCount};
+        if (lineCount % kEntriesPerYield == 0)
+            yield();
+    }
+    if (input.Failed())
+        return ToolFailure{ToolFailureKind::ReadError, inputPath, lineCount + 1};
+    return std::nullopt;
+}
+
+}  // namespace trelvo

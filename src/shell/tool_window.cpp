@@ -28,6 +28,10 @@ void ToolWindow::ApplyOwnLanguage() {
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
+    if (working_) {
+        event->ignore();
+        return;
+    }
     if (mainWindow_)
         mainWindow_->setEnabled(true);
     context_.state.DialogOpen = kFalse;

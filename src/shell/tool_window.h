@@ -20,6 +20,9 @@ protected:
     // The opening every tool window shares: centred, in the always-on-top band, and given the
     // focus, since the user has just asked for it.
     void ShowOnTop();
+    // While a long piece of work yields to events, the window must not be closed under it.
+    void SetWorking(bool working) { working_ = working; }
+    bool IsWorking() const { return working_; }
     // Puts this window's section of the loaded language on its controls.
     void ApplyOwnLanguage();
     void closeEvent(QCloseEvent* event) override;
@@ -30,6 +33,7 @@ protected:
 
 private:
     int windowNumber_;
+    bool working_ = false;
 };
 
 }  // namespace trelvo

@@ -1,6 +1,5 @@
 #include "tools/merge_window.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -69,14 +68,6 @@ void Form6::Form_Load() {
     ApplyOwnLanguage();
 }
 
-void Form6::closeEvent(QCloseEvent* event) {
-    if (merging_) {
-        event->ignore();
-        return;
-    }
-    ToolWindow::closeEvent(event);
-}
-
 void Form6::BtnSearch1_Click() { ChooseFileInto(Txt1File); }
 
 void Form6::BtnSearch2_Click() { ChooseFileInto(Txt2File); }
@@ -88,10 +79,10 @@ void Form6::ChooseFileInto(QLineEdit* box) {
 }
 
 void Form6::BtnFusionar_Click() {
-    if (merging_)
+    if (IsWorking())
         return;
     const std::array<std::string, 2> names = {PartName(Txt1File), PartName(Txt2File)};
-    merging_ = true;
+    SetWorking(true);
     setWindowTitle(QString::fromLatin1(kWorkingCaption));
     setEnabled(false);
     const auto failure = MergeParts(names, [] { QCoreApplication::processEvents(); });
@@ -100,7 +91,7 @@ void Form6::BtnFusionar_Click() {
     if (failure)
         context_.showFailureMessage(this);
     setWindowTitle(QString::fromLatin1(kIdleCaption));
-    merging_ = false;
+    SetWorking(false);
 }
 
 }  // namespace trelvo

@@ -15,18 +15,12 @@ public:
     Form6(WindowContext& context, QWidget* mainWindow);
     void Form_Load();
 
-protected:
-    // Refused while a merge runs, as the window is disabled then.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void BtnSearch1_Click();
     void BtnSearch2_Click();
     void BtnFusionar_Click();
     // Shows CD2; a chosen file's name goes into box, a cancelled dialog leaves it as it was.
     void ChooseFileInto(QLineEdit* box);
-
-    bool merging_ = false;
 
     QLineEdit* Txt1File;
     QLineEdit* Txt2File;

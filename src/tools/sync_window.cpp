@@ -1,6 +1,5 @@
 #include "tools/sync_window.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -90,23 +89,15 @@ void Form4::Form_Load() {
     ApplyOwnLanguage();
 }
 
-void Form4::closeEvent(QCloseEvent* event) {
-    if (resyncing_) {
-        event->ignore();
-        return;
-    }
-    ToolWindow::closeEvent(event);
-}
-
 std::string Form4::InputPath() const {
     return std::string(TrimBlanks(fileBoxText_()));
 }
 
 void Form4::BtnSinc_Click() {
     const std::string inputPath = InputPath();
-    if (resyncing_ || !IsPlainFile(inputPath))
+    if (IsWorking() || !IsPlainFile(inputPath))
         return;
-    resyncing_ = true;
+    SetWorking(true);
     BtnSinc->setEnabled(false);
     BtnEstim->setEnabled(false);
     setWindowTitle(QString::fromLatin1(kWorkingCaption));
@@ -114,7 +105,7 @@ void Form4::BtnSinc_Click() {
     setWindowTitle(QString::fromLatin1(kIdleCaption));
     BtnSinc->setEnabled(true);
     BtnEstim->setEnabled(true);
-    resyncing_ = false;
+    SetWorking(false);
 }
 
 void Form4::Resync(const std::string& inputPath) {
@@ -129,7 +120,7 @@ void Form4::Resync(const std::string& inputPath) {
 }
 
 void Form4::BtnEstim_Click() {
-    if (resyncing_)
+    if (IsWorking())
         return;
     const RateEstimate estimate = EstimateFrameRate(BoxBytes(TxtEstimeT->text()), InputPath());
     LblRate->setText(DisplayText(estimate.label));

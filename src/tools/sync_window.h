@@ -21,10 +21,6 @@ public:
     Form4(WindowContext& context, QWidget* mainWindow, std::function<std::string()> fileBoxText);
     void Form_Load();
 
-protected:
-    // Refused while a re-timing runs: the window's own work would lose its caller.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void BtnSinc_Click();
     void BtnEstim_Click();
@@ -32,7 +28,6 @@ private:
     std::string InputPath() const;
 
     std::function<std::string()> fileBoxText_;
-    bool resyncing_ = false;
 
     QComboBox* CmbOrigFR;
     QComboBox* CmbDestFR;

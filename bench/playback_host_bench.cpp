@@ -3,13 +3,13 @@
 // the position. Keys are sent through XTest, as xdotool does.
 //   TRELVO_BENCH_SECONDS  length of the CPU run (default 60)
 
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +29,8 @@ namespace trelvo {
 namespace {
 
 double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 double CpuSeconds() {
@@ -78,19 +79,25 @@ struct Player {
 };
 
 double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     return values[static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size()))) - 1];
 }
 
 void BM_PlaybackCostAndStepLateness(benchmark::State& bench) {
     const double seconds = qEnvironmentVariableIntValue("TRELVO_BENCH_SECONDS") > 0
-                               ? qEnvironmentVariableIntValue("TRELVO_BENCH_SECONDS") : 60;
+                               ? qEnvironmentVariableIntValue("TRELVO_BENCH_SECONDS")
+                               : 60;
     for (auto _ : bench) {
         Player player;
         double cpuStart = 0, wallStart = 0;
-        QTimer::singleShot(0, [&] { cpuStart = CpuSeconds(); wallStart = Now(); });
-        QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { player.state.StopFlag = kTrue; });
+        QTimer::singleShot(0, [&] {
+            cpuStart = CpuSeconds();
+            wallStart = Now();
+        });
+        QTimer::singleShot(static_cast<int>(seconds * 1000),
+                           [&] { player.state.StopFlag = kTrue; });
         player.host.BtnPlay_Click();
         const double cpu = CpuSeconds() - cpuStart, wall = Now() - wallStart;
         std::vector<double> lateMs;
@@ -120,7 +127,10 @@ void BM_KeypadPressToSeek(benchmark::State& bench) {
         QTimer sender;
         // Presses at odd moments, so they fall anywhere between two steps.
         QObject::connect(&sender, &QTimer::timeout, [&] {
-            if (++presses > 20) { player.state.StopFlag = kTrue; return; }
+            if (++presses > 20) {
+                player.state.StopFlag = kTrue;
+                return;
+            }
             player.host.keySentAt = Now();
             XTestFakeKeyEvent(display, keypad6, True, CurrentTime);
             XTestFakeKeyEvent(display, keypad6, False, CurrentTime);
@@ -129,7 +139,8 @@ void BM_KeypadPressToSeek(benchmark::State& bench) {
         sender.start(237);
         player.host.BtnPlay_Click();
         std::vector<double> ms;
-        for (double s : player.host.keyLatencies) ms.push_back(s * 1000);
+        for (double s : player.host.keyLatencies)
+            ms.push_back(s * 1000);
         bench.counters["key_to_seek_ms_max"] = Percentile(ms, 1.0);
         bench.counters["key_to_seek_ms_median"] = Percentile(ms, 0.5);
         bench.counters["presses_seen"] = static_cast<double>(ms.size());

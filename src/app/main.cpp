@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     trelvo::AppState state;
     // Settings and language files live beside the executable.
     const std::string programFolder =
-        QFile::encodeName(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())).toStdString();
+        QFile::encodeName(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
+            .toStdString();
     trelvo::WindowContext context{state, programFolder, &trelvo::ShowFailureMessageBox};
     trelvo::Form1 mainWindow(context);
     mainWindow.Form_Load();

@@ -146,7 +146,8 @@ double ReadNumber(std::string_view text) {
     double value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        const bool large = digits.find('e') != std::string::npos ? !negativeExponent : nonZeroWholeDigit;
+        const bool large =
+            digits.find('e') != std::string::npos ? !negativeExponent : nonZeroWholeDigit;
         value = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
@@ -164,8 +165,8 @@ std::string WriteNumber(double value) {
         return text + "0";
     if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
         char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                          static_cast<long long>(magnitude));
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
         return text.append(buffer, result.ptr);
     }
     // 15 significant digits: d.dddddddddddddde±XX

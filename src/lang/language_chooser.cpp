@@ -20,7 +20,8 @@ constexpr int kNameBytesRole = Qt::UserRole;
 }  // namespace
 
 Form5::Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWindowTexts)
-    : ToolWindow(context, mainWindow, kWindowNumber), mainWindowTexts_(mainWindowTexts),
+    : ToolWindow(context, mainWindow, kWindowNumber),
+      mainWindowTexts_(mainWindowTexts),
       LstLang_(new QListWidget(this)) {
     setWindowTitle(QStringLiteral("Lenguaje"));
     SetFixedClientTwips(this, 3495, 1380);
@@ -30,8 +31,8 @@ Form5::Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWi
     LstLang_->setSelectionMode(QAbstractItemView::SingleSelection);
     PlaceTwips(LstLang_, 0, 0, 3495, 1035);
 
-    QPushButton* load =
-        MakeButton(this, "Command1", BuiltInCaption(kWindowNumber, "Command1"), 120, 1080, 1575, 255);
+    QPushButton* load = MakeButton(this, "Command1", BuiltInCaption(kWindowNumber, "Command1"), 120,
+                                   1080, 1575, 255);
     connect(load, &QPushButton::clicked, this, &Form5::Command1_Click);
     MakeButton(this, "BtnOrig", QStringLiteral("Default"), 1800, 1080, 1575, 255)->hide();
 }

@@ -14,7 +14,8 @@ QString BuiltInCaption(int windowNumber, std::string_view control) {
 
 void WidgetTexts::SetControlText(std::string_view control, TextProperty property,
                                  const std::string& text) {
-    const QString name = QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
+    const QString name =
+        QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
     auto* widget = window_->findChild<QWidget*>(name);
     if (!widget)
         return;

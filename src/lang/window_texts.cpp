@@ -54,12 +54,18 @@ constexpr std::array<ControlText, 3> kMerger = {{
 
 std::span<const ControlText> ControlTexts(int windowNumber) {
     switch (windowNumber) {
-    case 1: return kMainWindow;
-    case 3: return kKeysHelp;
-    case 4: return kSynchronizer;
-    case 5: return kLanguageChooser;
-    case 6: return kMerger;
-    default: return {};
+        case 1:
+            return kMainWindow;
+        case 3:
+            return kKeysHelp;
+        case 4:
+            return kSynchronizer;
+        case 5:
+            return kLanguageChooser;
+        case 6:
+            return kMerger;
+        default:
+            return {};
     }
 }
 

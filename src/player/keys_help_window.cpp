@@ -17,7 +17,7 @@ struct LabelPlace {
 
 // The key and bar lines, top to bottom; their texts come from the language section.
 constexpr LabelPlace kLines[] = {
-    {"Label4", 120, 120}, {"Label6", 120, 360}, {"Label7", 120, 600},
+    {"Label4", 120, 120}, {"Label6", 120, 360},  {"Label7", 120, 600},
     {"Label8", 120, 840}, {"Label1", 120, 1080}, {"Label2", 120, 1320},
 };
 
@@ -33,8 +33,8 @@ Form3::Form3(WindowContext& context, QWidget* mainWindow)
     new ShapeFrame(this, "Shape2", ShapeKind::RoundedRectangle, QColor(255, 0, 0),
                    ShapeInterior::WindowColour, 0, 1750, 5895, 495);
     for (const LabelPlace& line : kLines) {
-        MakeAutoSizeLabel(this, line.name, BuiltInCaption(kWindowNumber, line.name),
-                          line.left, line.top);
+        MakeAutoSizeLabel(this, line.name, BuiltInCaption(kWindowNumber, line.name), line.left,
+                          line.top);
     }
     MakeAutoSizeLabel(this, "Label5", QStringLiteral("Version : 0.2"), 120, 2040);
 }

@@ -48,7 +48,10 @@ Form1::Form1(WindowContext& context, std::unique_ptr<KeyState> keys)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      context_(context), keys_(std::move(keys)), texts_(this), engine_(*this, context.state) {
+      context_(context),
+      keys_(std::move(keys)),
+      texts_(this),
+      engine_(*this, context.state) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvo  (Micro DVD)"));
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
@@ -121,7 +124,8 @@ void Form1::BuildControls() {
 }
 
 void Form1::FillFrameRates() {
-    for (const char* rate : kFrameRates) CmbFrameRate->addItem(QString::fromLatin1(rate));
+    for (const char* rate : kFrameRates)
+        CmbFrameRate->addItem(QString::fromLatin1(rate));
     CmbFrameRate->setCurrentIndex(0);
 }
 
@@ -149,25 +153,25 @@ void Form1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void Form1::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, background_);
-}
+void Form1::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, background_); }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TxtStartHs && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Delete and Tab make characters in Qt but none in the filter's sense: Delete stays an
         // editing key and Tab keeps moving the focus.
-        const bool editingOrFocusKey =
-            key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (!editingOrFocusKey && !key->text().isEmpty() && !TxtStartHs_KeyPress(key->text())) return true;
+        const bool editingOrFocusKey = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+                                       key->key() == Qt::Key_Backtab;
+        if (!editingOrFocusKey && !key->text().isEmpty() && !TxtStartHs_KeyPress(key->text()))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 bool Form1::TxtStartHs_KeyPress(const QString& typed) const {
     for (QChar c : typed)
-        if (!StartTimeKeeps(c.unicode())) return false;
+        if (!StartTimeKeeps(c.unicode()))
+            return false;
     return true;
 }
 

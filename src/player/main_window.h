@@ -111,7 +111,7 @@ private:
     PlaybackEngine engine_;
     std::unique_ptr<Form2> bar_;
     QPixmap background_;
-    QTimer wakeTimer_;     // ends a yield's wait at the next step's second or the poll interval
+    QTimer wakeTimer_;      // ends a yield's wait at the next step's second or the poll interval
     bool closing_ = false;  // once closed, a playback still unwinding shows nothing again
 };
 

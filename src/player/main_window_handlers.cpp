@@ -23,7 +23,8 @@ void Form1::BtnExam_Click() {
     const QString path = QFileDialog::getOpenFileName(
         this, QString(), QString(), QString::fromLatin1(kSubtitleFileFilter), nullptr,
         QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    if (!path.isEmpty()) TxtFileName->setText(QDir::toNativeSeparators(path));
+    if (!path.isEmpty())
+        TxtFileName->setText(QDir::toNativeSeparators(path));
     context_.state.DialogOpen = kFalse;
 }
 
@@ -34,7 +35,8 @@ void Form1::ImgFont_Click() {
     ClearTopmost(this);
     QFont primed;
     primed.setBold(Font.Bold != 0);
-    if (Font.Size > 0) primed.setPointSize(Font.Size);
+    if (Font.Size > 0)
+        primed.setPointSize(Font.Size);
     primed.setFamily(DisplayText(FontFace(Font)));
     primed.setItalic(Font.Italic != 0);
     QFontDialog dialog(primed, this);
@@ -73,21 +75,24 @@ void Form1::ImgLan_Click() {
 
 void Form1::ImgSinc_Click() {
     const std::string file(TrimBlanks(FileBoxText()));
-    if (file.empty() || !IsPlainFile(file)) return;
+    if (file.empty() || !IsPlainFile(file))
+        return;
     context_.state.DialogOpen = kTrue;
     (new Form4(context_, this, [this] { return FileBoxText(); }))->Form_Load();
     setEnabled(false);
 }
 
 void Form1::TmrKey_Timer() {
-    if (IsTrue(context_.state.DialogOpen)) return;
+    if (IsTrue(context_.state.DialogOpen))
+        return;
     if (keys_->KeyPressed(kVkX)) {
         SetTopmost(this);
         if (IsTrue(engine_.KeyArmed)) {
             TmrKey->stop();
             engine_.BtnPlay_Click();
             // Nothing played (empty file box, refused load): the hotkey works again at once.
-            if (!TmrKey->isActive()) TmrKey->start();
+            if (!TmrKey->isActive())
+                TmrKey->start();
         }
     }
     engine_.KeyArmed = kTrue;

@@ -39,17 +39,20 @@ void Form1::ShowBar() {
 std::optional<double> Form1::StartPosition() { return ParseClockText(BoxBytes(TxtStartHs)); }
 
 void Form1::SetBarText(const std::string& text) {
-    if (bar_) bar_->SetText(text);
+    if (bar_)
+        bar_->SetText(text);
 }
 
 void Form1::SetBarFont() {
-    if (bar_) bar_->SetLabelFont(Font);
+    if (bar_)
+        bar_->SetLabelFont(Font);
 }
 
 void Form1::HideMainWindow() { hide(); }
 
 void Form1::ShowMainWindow() {
-    if (!closing_) show();
+    if (!closing_)
+        show();
 }
 
 double Form1::ClockSeconds() {
@@ -62,11 +65,13 @@ bool Form1::KeyPressed(int virtualKey) { return keys_->KeyPressed(virtualKey); }
 bool Form1::BarEnabled() { return bar_ && bar_->isEnabled(); }
 
 void Form1::BringBarToTop() {
-    if (bar_) SetTopmost(bar_.get());
+    if (bar_)
+        SetTopmost(bar_.get());
 }
 
 void Form1::BringMainToTop() {
-    if (!closing_) SetTopmost(this);
+    if (!closing_)
+        SetTopmost(this);
 }
 
 void Form1::Yield(double wakeAt) {
@@ -87,7 +92,8 @@ void Form1::WriteStopTime(double seconds) {
 }
 
 void Form1::EnableHotkeyTimer() {
-    if (!closing_) TmrKey->start();
+    if (!closing_)
+        TmrKey->start();
 }
 
 void Form1::ReportCannotPlay(PlayRefusal, const LoadOutcome&) {

@@ -18,25 +18,25 @@ class PlaybackHost {
 public:
     virtual ~PlaybackHost() = default;
 
-    virtual std::string FileBoxText() = 0;      // TxtFileName, untrimmed
-    virtual LoadOutcome LoadList() = 0;         // LoadSubtitles into AppState::Subtitles
-    virtual void ShowBar() = 0;                 // creates and places the bar when absent
+    virtual std::string FileBoxText() = 0;  // TxtFileName, untrimmed
+    virtual LoadOutcome LoadList() = 0;     // LoadSubtitles into AppState::Subtitles
+    virtual void ShowBar() = 0;             // creates and places the bar when absent
     // Seconds of TxtStartHs; nullopt when the text leaves the 32-bit range.
     virtual std::optional<double> StartPosition() = 0;
     virtual void SetBarText(const std::string& text) = 0;  // CR LF starts a new line
-    virtual void SetBarFont() = 0;              // FontSettings (name trimmed) onto the bar's label
+    virtual void SetBarFont() = 0;  // FontSettings (name trimmed) onto the bar's label
     virtual void HideMainWindow() = 0;
     virtual void ShowMainWindow() = 0;
-    virtual double ClockSeconds() = 0;          // monotonic, seconds with fraction
+    virtual double ClockSeconds() = 0;  // monotonic, seconds with fraction
     // Down now, or went down since the previous test of that key; system-wide.
     virtual bool KeyPressed(int virtualKey) = 0;
-    virtual bool BarEnabled() = 0;              // false when no bar exists
-    virtual void BringBarToTop() = 0;           // SetTopmost(bar)
-    virtual void BringMainToTop() = 0;          // SetTopmost(main window)
+    virtual bool BarEnabled() = 0;      // false when no bar exists
+    virtual void BringBarToTop() = 0;   // SetTopmost(bar)
+    virtual void BringMainToTop() = 0;  // SetTopmost(main window)
     // Handles pending events, then returns; may sleep until the next event, the clock reading
     // wakeAt (the next step's second), or a short poll interval, whichever comes first.
     virtual void Yield(double wakeAt) = 0;
-    virtual void CloseBar() = 0;                // does nothing when no bar exists
+    virtual void CloseBar() = 0;                     // does nothing when no bar exists
     virtual void WriteStopTime(double seconds) = 0;  // ShowStopTime into TxtStartHs
     virtual void EnableHotkeyTimer() = 0;
     // Nothing is played: the load failed (load says why), the list is empty, or the start

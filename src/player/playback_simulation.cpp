@@ -9,20 +9,18 @@ namespace trelvo {
 
 PlaybackSimulation::PlaybackSimulation(std::string fileBoxText, std::string frameRateText,
                                        std::string startText)
-    : fileBoxText_(std::move(fileBoxText)), frameRateText_(std::move(frameRateText)),
-      startText_(std::move(startText)), engine_(*this, state_) {}
+    : fileBoxText_(std::move(fileBoxText)),
+      frameRateText_(std::move(frameRateText)),
+      startText_(std::move(startText)),
+      engine_(*this, state_) {}
 
-void PlaybackSimulation::Run() {
-    engine_.BtnPlay_Click();
-}
+void PlaybackSimulation::Run() { engine_.BtnPlay_Click(); }
 
 LoadOutcome PlaybackSimulation::LoadList() {
     return LoadSubtitles(fileBoxText_, frameRateText_, state_.Subtitles);
 }
 
-std::optional<double> PlaybackSimulation::StartPosition() {
-    return ParseClockText(startText_);
-}
+std::optional<double> PlaybackSimulation::StartPosition() { return ParseClockText(startText_); }
 
 void PlaybackSimulation::Yield(double wakeAt) {
     RecordTransition();
@@ -47,8 +45,8 @@ void PlaybackSimulation::RecordTransition() {
     wasShowing_ = showing;
     if (showing) {
         shownIndex_ = engine_.NextIndex - 1;
-        events_.push_back({PlaybackEvent::Kind::Show, engine_.CurrentSecond, shownIndex_,
-                           engine_.CurText});
+        events_.push_back(
+            {PlaybackEvent::Kind::Show, engine_.CurrentSecond, shownIndex_, engine_.CurText});
     } else {
         events_.push_back({PlaybackEvent::Kind::Clear, engine_.CurrentSecond, shownIndex_, {}});
     }

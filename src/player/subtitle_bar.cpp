@@ -64,7 +64,8 @@ void Form2::SetText(const std::string& text) {
 
 void Form2::SetLabelFont(const FontSettings& font) {
     QFont face = LblTexto->font();
-    if (font.Size > 0) face.setPointSize(font.Size);
+    if (font.Size > 0)
+        face.setPointSize(font.Size);
     face.setBold(font.Bold != 0);
     face.setItalic(font.Italic != 0);
     face.setFamily(DisplayText(FontFace(font)));
@@ -76,7 +77,8 @@ void Form2::LblTexto_Click() { state_.PauseFlag = Complement(state_.PauseFlag); 
 void Form2::LblTexto_DblClick() { state_.StopFlag = kTrue; }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != LblTexto) return QWidget::eventFilter(watched, event);
+    if (watched != LblTexto)
+        return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -91,14 +93,16 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         case QEvent::MouseMove: {
-            if (dragging_) move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
+            if (dragging_)
+                move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
                 // The release that ends a double-click is no click of its own.
-                if (clickPressed_ && LblTexto->rect().contains(mouse->position().toPoint())) LblTexto_Click();
+                if (clickPressed_ && LblTexto->rect().contains(mouse->position().toPoint()))
+                    LblTexto_Click();
                 clickPressed_ = false;
             } else if (mouse->button() == Qt::RightButton) {
                 dragging_ = false;

@@ -43,7 +43,7 @@ private:
     AppState& state_;
     bool clickPressed_ = false;  // a left press that a release may turn into a click
     bool dragging_ = false;
-    QPoint dragOffset_;          // pointer position within the window while dragging
+    QPoint dragOffset_;  // pointer position within the window while dragging
 };
 
 }  // namespace trelvo

@@ -36,8 +36,9 @@ std::string FontRecord(const FontSettings& settings) {
 }
 
 FontSettings FontFromRecord(std::string_view record) {
-    return FontSettings{std::string(record.substr(0, kFontNameWidth)), GetInt16(record, kSizeOffset),
-                        GetInt16(record, kBoldOffset), GetInt16(record, kItalicOffset)};
+    return FontSettings{std::string(record.substr(0, kFontNameWidth)),
+                        GetInt16(record, kSizeOffset), GetInt16(record, kBoldOffset),
+                        GetInt16(record, kItalicOffset)};
 }
 
 void LoadFontSettings(const std::string& programFolder, FontSettings& settings) {
@@ -47,7 +48,8 @@ void LoadFontSettings(const std::string& programFolder, FontSettings& settings) 
         return;
     }
     settings = DefaultFontSettings();
-    if (file.IsOpen()) file.WriteRecord1(FontRecord(settings));  // unwritable: defaults still hold
+    if (file.IsOpen())
+        file.WriteRecord1(FontRecord(settings));  // unwritable: defaults still hold
 }
 
 bool SaveFontSettings(const std::string& programFolder, const FontSettings& settings) {
@@ -58,7 +60,8 @@ bool SaveFontSettings(const std::string& programFolder, const FontSettings& sett
 bool TakeFontChoice(FontSettings& settings, std::string_view faceName, double pointSize, bool bold,
                     bool italic) {
     const std::optional<std::int16_t> size = RoundToInt16(pointSize);
-    if (!size) return false;
+    if (!size)
+        return false;
     settings.Size = *size;
     settings.FontName = FixedWidth(faceName, kFontNameWidth);
     settings.Italic = ToTruth(italic);

@@ -17,7 +17,7 @@ inline constexpr std::size_t kFontRecordSize = 206;
 inline constexpr std::string_view kFontSettingsFileName = "Dat.zop";
 
 struct FontSettings {
-    std::string FontName;  // kFontNameWidth bytes, blank-padded (empty before the first load)
+    std::string FontName;   // kFontNameWidth bytes, blank-padded (empty before the first load)
     std::int16_t Size = 0;  // points; a file's value is taken as it is, even 0 or negative
     Truth Bold = kFalse;
     Truth Italic = kFalse;

@@ -26,7 +26,8 @@ constexpr int kKeycodeCount = 256;
 class X11KeyState : public KeyState {
 public:
     X11KeyState(Display* display, int xiOpcode) : display_(display), xiOpcode_(xiOpcode) {
-        notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
+        notifier_ =
+            std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                          [this] { ReadEvents(); });
     }
@@ -41,13 +42,15 @@ public:
     // and release were both read at one test has no release event left to wake the loop, and
     // the engine needs a test that sees the key up before the next press counts.
     int PollIntervalMs() const override {
-        const bool anyReported = std::any_of(reported_.begin(), reported_.end(), [](bool b) { return b; });
+        const bool anyReported =
+            std::any_of(reported_.begin(), reported_.end(), [](bool b) { return b; });
         return anyReported ? 5 : 100;
     }
 
     bool KeyPressed(int virtualKey) override {
         const KeyCode code = KeyCodeOf(virtualKey);
-        if (code == 0) return false;
+        if (code == 0)
+            return false;
         // The keymap query first: its round trip brings in every raw event sent before it, so
         // a press seen down now also clears its own latch in this same test. The other order
         // could leave that press latched and report it again at the next test, hiding the
@@ -65,12 +68,18 @@ public:
 private:
     KeyCode KeyCodeOf(int virtualKey) const {
         switch (virtualKey) {
-            case kVkX: return XKeysymToKeycode(display_, XK_x);
-            case kVkT: return XKeysymToKeycode(display_, XK_t);
-            // The keypad keys by their physical key: the keycode is the same with NumLock on or off.
-            case kVkNumpad6: return XKeysymToKeycode(display_, XK_KP_6);
-            case kVkNumpad4: return XKeysymToKeycode(display_, XK_KP_4);
-            default: return 0;
+            case kVkX:
+                return XKeysymToKeycode(display_, XK_x);
+            case kVkT:
+                return XKeysymToKeycode(display_, XK_t);
+            // The keypad keys by their physical key: the keycode is the same with NumLock on or
+            // off.
+            case kVkNumpad6:
+                return XKeysymToKeycode(display_, XK_KP_6);
+            case kVkNumpad4:
+                return XKeysymToKeycode(display_, XK_KP_4);
+            default:
+                return 0;
         }
     }
 
@@ -79,11 +88,14 @@ private:
             XEvent event;
             XNextEvent(display_, &event);
             XGenericEventCookie* cookie = &event.xcookie;
-            if (cookie->type != GenericEvent || cookie->extension != xiOpcode_) continue;
-            if (!XGetEventData(display_, cookie)) continue;
+            if (cookie->type != GenericEvent || cookie->extension != xiOpcode_)
+                continue;
+            if (!XGetEventData(display_, cookie))
+                continue;
             if (cookie->evtype == XI_RawKeyPress) {
                 const int detail = static_cast<const XIRawEvent*>(cookie->data)->detail;
-                if (detail > 0 && detail < kKeycodeCount) latched_[static_cast<std::size_t>(detail)] = true;
+                if (detail > 0 && detail < kKeycodeCount)
+                    latched_[static_cast<std::size_t>(detail)] = true;
             }
             XFreeEventData(display_, cookie);
         }
@@ -100,7 +112,8 @@ private:
 // keyboard; nullptr when the server lacks XInput 2.2.
 std::unique_ptr<KeyState> OpenRawKeyConnection(const char* displayName) {
     Display* display = XOpenDisplay(displayName);
-    if (display == nullptr) return nullptr;
+    if (display == nullptr)
+        return nullptr;
     int opcode = 0, firstEvent = 0, firstError = 0;
     int major = 2, minor = 2;
     if (!XQueryExtension(display, "XInputExtension", &opcode, &firstEvent, &firstError) ||
@@ -121,11 +134,13 @@ std::unique_ptr<KeyState> OpenRawKeyConnection(const char* displayName) {
 }  // namespace
 
 std::unique_ptr<KeyState> MakeSystemKeyState() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::make_unique<NoKeyState>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::make_unique<NoKeyState>();
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* qtDisplay = x11 ? x11->display() : nullptr;
     auto keys = OpenRawKeyConnection(qtDisplay ? DisplayString(qtDisplay) : nullptr);
-    if (!keys) return std::make_unique<NoKeyState>();
+    if (!keys)
+        return std::make_unique<NoKeyState>();
     return keys;
 }
 

@@ -39,7 +39,8 @@ bool RecordFile::WriteRecord1(std::string_view record) {
 }
 
 bool HoldsOneRecord(std::uint64_t length, std::size_t recordSize) {
-    const double records = std::nearbyint(static_cast<double>(length) / static_cast<double>(recordSize));
+    const double records =
+        std::nearbyint(static_cast<double>(length) / static_cast<double>(recordSize));
     return records == 1.0;
 }
 

@@ -2,17 +2,20 @@
 
 #include <QCloseEvent>
 
+#include <QIcon>
 #include "shell/window_layout.h"
 #include "shell/window_stacking.h"
-#include <QIcon>
 
 namespace trelvo {
 
 ToolWindow::ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNumber)
-    : QWidget(nullptr,  // not a child of the main window, which is disabled while this is open
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint),
-      context_(context), mainWindow_(mainWindow), texts_(this), windowNumber_(windowNumber) {
+    : QWidget(
+          nullptr,  // not a child of the main window, which is disabled while this is open
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      mainWindow_(mainWindow),
+      texts_(this),
+      windowNumber_(windowNumber) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
 }

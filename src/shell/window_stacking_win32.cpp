@@ -22,21 +22,25 @@ void KeepWidgetFlagsInStep(QWidget* window, bool on) {
 
 void PlaceInOrder(QWidget* window, HWND after) {
     window->setAttribute(Qt::WA_ShowWithoutActivating);
-    if (!window->isVisible()) window->show();
+    if (!window->isVisible())
+        window->show();
     const auto hwnd = reinterpret_cast<HWND>(window->windowHandle()->winId());
-    SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(hwnd, after, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 }  // namespace
 
 void SetTopmost(QWidget* window) {
-    if (window == nullptr) return;
+    if (window == nullptr)
+        return;
     KeepWidgetFlagsInStep(window, true);
     PlaceInOrder(window, HWND_TOPMOST);
 }
 
 void ClearTopmost(QWidget* window) {
-    if (window == nullptr) return;
+    if (window == nullptr)
+        return;
     KeepWidgetFlagsInStep(window, false);
     PlaceInOrder(window, HWND_NOTOPMOST);
 }

@@ -14,7 +14,8 @@ namespace trelvo {
 namespace {
 
 Display* QtX11Display() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->display() : nullptr;
 }
@@ -32,8 +33,10 @@ void ShowWithoutActivating(QWidget* window) {
     // A zero user time on mapping tells the window manager not to give it the focus. Qt copies
     // the attribute into that window property only when it creates the native window.
     window->setAttribute(Qt::WA_ShowWithoutActivating);
-    if (QWindow* handle = window->windowHandle()) handle->setProperty("_q_showWithoutActivating", true);
-    if (!window->isVisible()) window->show();
+    if (QWindow* handle = window->windowHandle())
+        handle->setProperty("_q_showWithoutActivating", true);
+    if (!window->isVisible())
+        window->show();
 }
 
 void RaiseWithoutActivating(QWidget* window) {
@@ -49,14 +52,16 @@ void RaiseWithoutActivating(QWidget* window) {
 }  // namespace
 
 void SetTopmost(QWidget* window) {
-    if (window == nullptr) return;
+    if (window == nullptr)
+        return;
     SetStaysOnTop(window, true);
     ShowWithoutActivating(window);
     RaiseWithoutActivating(window);
 }
 
 void ClearTopmost(QWidget* window) {
-    if (window == nullptr) return;
+    if (window == nullptr)
+        return;
     SetStaysOnTop(window, false);
     ShowWithoutActivating(window);
 }

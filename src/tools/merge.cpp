@@ -52,9 +52,7 @@ std::optional<ToolFailure> CopyPart(const std::string& partPath, double offset,
 
 }  // namespace
 
-std::string MergedPath(std::string_view part1Path) {
-    return std::string(part1Path) + ".txt";
-}
+std::string MergedPath(std::string_view part1Path) { return std::string(part1Path) + ".txt"; }
 
 std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
                                       const YieldFunction& yield) {

@@ -6,9 +6,7 @@
 
 namespace trelvo {
 
-std::string RetimedPath(std::string_view inputPath) {
-    return std::string(inputPath) + ".txt";
-}
+std::string RetimedPath(std::string_view inputPath) { return std::string(inputPath) + ".txt"; }
 
 std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origRate,
                                       double destRate, const DelayReader& readDelay,

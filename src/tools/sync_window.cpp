@@ -47,9 +47,7 @@ QLineEdit* MakeNumberBox(QWidget* parent, const char* name, TypedCharacterFilter
     return box;
 }
 
-std::string BoxBytes(const QString& text) {
-    return text.toStdString();
-}
+std::string BoxBytes(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -89,9 +87,7 @@ void Form4::Form_Load() {
     ApplyOwnLanguage();
 }
 
-std::string Form4::InputPath() const {
-    return std::string(TrimBlanks(fileBoxText_()));
-}
+std::string Form4::InputPath() const { return std::string(TrimBlanks(fileBoxText_())); }
 
 void Form4::BtnSinc_Click() {
     const std::string inputPath = InputPath();

@@ -4,20 +4,34 @@ namespace trelvo {
 
 std::string_view FailureReason(ToolFailureKind kind) {
     switch (kind) {
-    case ToolFailureKind::EmptyName: return "empty file name";
-    case ToolFailureKind::PartIsMergedFile: return "part 2 is the merged file itself";
-    case ToolFailureKind::CannotOpenInput: return "cannot open for reading";
-    case ToolFailureKind::CannotCreateOutput: return "cannot create for writing";
-    case ToolFailureKind::ReadError: return "read error";
-    case ToolFailureKind::WriteError: return "write error";
-    case ToolFailureKind::MalformedLine: return "malformed line (a field without its closing brace)";
-    case ToolFailureKind::DelayOutOfRange: return "delay out of range";
-    case ToolFailureKind::BadConversion: return "frame conversion divides by zero or overflows";
-    case ToolFailureKind::EmptyPart: return "part without any line";
-    case ToolFailureKind::BadDuration: return "duration reads as zero seconds or is out of range";
-    case ToolFailureKind::NoLines: return "file without any line";
-    case ToolFailureKind::NoEndFrame: return "last line without two closing braces";
-    case ToolFailureKind::EndFrameOutOfRange: return "end frame out of range";
+        case ToolFailureKind::EmptyName:
+            return "empty file name";
+        case ToolFailureKind::PartIsMergedFile:
+            return "part 2 is the merged file itself";
+        case ToolFailureKind::CannotOpenInput:
+            return "cannot open for reading";
+        case ToolFailureKind::CannotCreateOutput:
+            return "cannot create for writing";
+        case ToolFailureKind::ReadError:
+            return "read error";
+        case ToolFailureKind::WriteError:
+            return "write error";
+        case ToolFailureKind::MalformedLine:
+            return "malformed line (a field without its closing brace)";
+        case ToolFailureKind::DelayOutOfRange:
+            return "delay out of range";
+        case ToolFailureKind::BadConversion:
+            return "frame conversion divides by zero or overflows";
+        case ToolFailureKind::EmptyPart:
+            return "part without any line";
+        case ToolFailureKind::BadDuration:
+            return "duration reads as zero seconds or is out of range";
+        case ToolFailureKind::NoLines:
+            return "file without any line";
+        case ToolFailureKind::NoEndFrame:
+            return "last line without two closing braces";
+        case ToolFailureKind::EndFrameOutOfRange:
+            return "end frame out of range";
     }
     return "failure";
 }

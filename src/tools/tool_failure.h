@@ -27,8 +27,8 @@ enum class ToolFailureKind {
 
 struct ToolFailure {
     ToolFailureKind kind;
-    std::string file;        // the file concerned; empty when none is
-    std::int64_t line = 0;   // 1-based line, 0 when no line is concerned
+    std::string file;       // the file concerned; empty when none is
+    std::int64_t line = 0;  // 1-based line, 0 when no line is concerned
 };
 
 // A short English reason, e.g. "malformed line (no closing brace)".

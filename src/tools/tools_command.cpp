@@ -79,11 +79,16 @@ int RunEstimate(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 std::string_view LoadFailureReason(LoadFailure failure) {
     switch (failure) {
-    case LoadFailure::None: break;
-    case LoadFailure::CannotOpen: return "cannot open for reading";
-    case LoadFailure::MalformedLine: return "malformed line (a field without its closing brace)";
-    case LoadFailure::BadFrameRate: return "frame rate reads 0 or a second is out of range";
-    case LoadFailure::BarTooFar: return "a \"|\" too far into the line";
+        case LoadFailure::None:
+            break;
+        case LoadFailure::CannotOpen:
+            return "cannot open for reading";
+        case LoadFailure::MalformedLine:
+            return "malformed line (a field without its closing brace)";
+        case LoadFailure::BadFrameRate:
+            return "frame rate reads 0 or a second is out of range";
+        case LoadFailure::BarTooFar:
+            return "a \"|\" too far into the line";
     }
     return "cannot load";
 }
@@ -91,14 +96,18 @@ std::string_view LoadFailureReason(LoadFailure failure) {
 int ReportRefusal(std::ostream& err, const std::string& file, const PlaybackRefusal& refusal) {
     err << kProgram << ": ";
     switch (refusal.why) {
-    case PlayRefusal::LoadFailed:
-        err << file << ':';
-        if (refusal.load.line > 0)
-            err << refusal.load.line << ':';
-        err << ' ' << LoadFailureReason(refusal.load.failure) << '\n';
-        break;
-    case PlayRefusal::EmptyList: err << file << ": no subtitles to play\n"; break;
-    case PlayRefusal::StartTimeOutOfRange: err << "start time out of range\n"; break;
+        case PlayRefusal::LoadFailed:
+            err << file << ':';
+            if (refusal.load.line > 0)
+                err << refusal.load.line << ':';
+            err << ' ' << LoadFailureReason(refusal.load.failure) << '\n';
+            break;
+        case PlayRefusal::EmptyList:
+            err << file << ": no subtitles to play\n";
+            break;
+        case PlayRefusal::StartTimeOutOfRange:
+            err << "start time out of range\n";
+            break;
     }
     return kExitFailure;
 }
@@ -128,11 +137,15 @@ int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
     for (const PlaybackEvent& event : simulation.Events()) {
         out << NumberText(event.second) << '\t';
         switch (event.kind) {
-        case PlaybackEvent::Kind::Show:
-            out << "show\t" << event.index << '\t' << OneLine(event.text) << '\n';
-            break;
-        case PlaybackEvent::Kind::Clear: out << "clear\t" << event.index << '\n'; break;
-        case PlaybackEvent::Kind::Stop: out << "stop\t" << event.text << '\n'; break;
+            case PlaybackEvent::Kind::Show:
+                out << "show\t" << event.index << '\t' << OneLine(event.text) << '\n';
+                break;
+            case PlaybackEvent::Kind::Clear:
+                out << "clear\t" << event.index << '\n';
+                break;
+            case PlaybackEvent::Kind::Stop:
+                out << "stop\t" << event.text << '\n';
+                break;
         }
     }
     return kExitOk;

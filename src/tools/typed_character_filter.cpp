@@ -14,11 +14,12 @@ bool TypedCharacterFilter::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return false;  // focus moves and Delete edits: they type no character
-    default: break;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete:
+            return false;  // focus moves and Delete edits: they type no character
+        default:
+            break;
     }
     for (const QChar c : key->text()) {
         if (!accepts_(c.unicode()))

@@ -1,7 +1,7 @@
 // Test main for every layer that needs widgets: one QApplication for the whole run,
 // and the runner's result as the exit code so a failing test fails the build.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     // Test discovery runs this program without the test's environment.

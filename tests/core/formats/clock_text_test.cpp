@@ -24,16 +24,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"zero", "0", 0}, ParseCase{"seconds", "90", 90},
         ParseCase{"minutes_seconds", "1:30", 90}, ParseCase{"one_digit_seconds", "1:2", 62},
-        ParseCase{"two_characters_after_colon", "1:234", 83},
-        ParseCase{"hours", "1:2:3", 3723}, ParseCase{"third_colon_ignored", "1:2:3:4", 3723},
-        ParseCase{"big_seconds", "0:0:90", 90}, ParseCase{"big_minutes", "0:61:0", 3660},
-        ParseCase{"no_minutes", ":30", 30}, ParseCase{"no_seconds", "5:", 300},
-        ParseCase{"minus_own_part", "-1:30", -30}, ParseCase{"negative", "-90", -90},
-        ParseCase{"empty", "", 0}, ParseCase{"blanks", "   ", 0},
+        ParseCase{"two_characters_after_colon", "1:234", 83}, ParseCase{"hours", "1:2:3", 3723},
+        ParseCase{"third_colon_ignored", "1:2:3:4", 3723}, ParseCase{"big_seconds", "0:0:90", 90},
+        ParseCase{"big_minutes", "0:61:0", 3660}, ParseCase{"no_minutes", ":30", 30},
+        ParseCase{"no_seconds", "5:", 300}, ParseCase{"minus_own_part", "-1:30", -30},
+        ParseCase{"negative", "-90", -90}, ParseCase{"empty", "", 0}, ParseCase{"blanks", "   ", 0},
         ParseCase{"trimmed", "  1:30  ", 90}, ParseCase{"letters", "abc", 0},
         ParseCase{"half_up_to_even", "1.5", 2}, ParseCase{"half_down_to_even", "2.5", 2},
-        ParseCase{"days", "25:1:1", 90061},
-        ParseCase{"largest", "2147483647", 2147483647.0},
+        ParseCase{"days", "25:1:1", 90061}, ParseCase{"largest", "2147483647", 2147483647.0},
         ParseCase{"seconds_overflow", "2147483648", std::nullopt},
         ParseCase{"hours_overflow", "596524:0:0", std::nullopt},
         ParseCase{"sum_overflow", "596523:14:8", std::nullopt},
@@ -56,14 +54,16 @@ TEST_P(StopTimeTextTest, WritesThreePartsAndReadsBack) {
     EXPECT_EQ(ParseClockText(StopTimeText(GetParam().seconds)), GetParam().seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seconds, StopTimeTextTest,
-    ::testing::Values(StopCase{"zero", 0, "0:0:0"}, StopCase{"seconds", 22, "0:0:22"},
-                      StopCase{"minutes", 83, "0:1:23"}, StopCase{"hours", 3725, "1:2:5"},
-                      StopCase{"day_and_more", 25 * 3600 + 61, "25:1:1"},
-                      StopCase{"minus_one", -1, "-1:59:59"}, StopCase{"minus_three", -3, "-1:59:57"},
-                      StopCase{"minus_hour_and_one", -3601, "-2:59:59"}),
-    trelvo::testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Seconds, StopTimeTextTest,
+                         ::testing::Values(StopCase{"zero", 0, "0:0:0"},
+                                           StopCase{"seconds", 22, "0:0:22"},
+                                           StopCase{"minutes", 83, "0:1:23"},
+                                           StopCase{"hours", 3725, "1:2:5"},
+                                           StopCase{"day_and_more", 25 * 3600 + 61, "25:1:1"},
+                                           StopCase{"minus_one", -1, "-1:59:59"},
+                                           StopCase{"minus_three", -3, "-1:59:57"},
+                                           StopCase{"minus_hour_and_one", -3601, "-2:59:59"}),
+                         trelvo::testing::RowName());
 
 }  // namespace
 }  // namespace trelvo

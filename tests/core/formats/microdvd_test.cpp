@@ -75,15 +75,16 @@ TEST_P(FormatSubtitleLineTest, ComposesTrimmedLine) {
     EXPECT_EQ(appended, std::string("prefix") + c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, FormatSubtitleLineTest,
-    ::testing::Values(FormatCase{"trims_spaces", 120, 250, "  Hi there  ", "{120}{250}Hi there"},
-                      FormatCase{"negative", -12, 30, "x", "{-12}{30}x"},
-                      FormatCase{"zeros_empty", 0, 0, "", "{0}{0}"},
-                      FormatCase{"tab_kept", 1, 2, "\tx\t", "{1}{2}\tx\t"},
-                      FormatCase{"bars_kept", 1, 2, "a|b", "{1}{2}a|b"},
-                      FormatCase{"big_frames", 118000000, 118000050, "z", "{118000000}{118000050}z"}),
-    trelvo::testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Lines, FormatSubtitleLineTest,
+                         ::testing::Values(FormatCase{"trims_spaces", 120, 250, "  Hi there  ",
+                                                      "{120}{250}Hi there"},
+                                           FormatCase{"negative", -12, 30, "x", "{-12}{30}x"},
+                                           FormatCase{"zeros_empty", 0, 0, "", "{0}{0}"},
+                                           FormatCase{"tab_kept", 1, 2, "\tx\t", "{1}{2}\tx\t"},
+                                           FormatCase{"bars_kept", 1, 2, "a|b", "{1}{2}a|b"},
+                                           FormatCase{"big_frames", 118000000, 118000050, "z",
+                                                      "{118000000}{118000050}z"}),
+                         trelvo::testing::RowName());
 
 }  // namespace
 }  // namespace trelvo

@@ -31,15 +31,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"point_first", ".5", 0.5}, ReadCase{"negative", "-12", -12},
         ReadCase{"plus", "+7", 7}, ReadCase{"blank_between_digits", "1 2", 12},
         ReadCase{"tabs_and_line_feeds", "\t1\n2 .\t5", 12.5},
-        ReadCase{"blank_after_sign", "- 5", -5},
-        ReadCase{"stops_at_letter", "25fps", 25}, ReadCase{"stops_at_colon", "12:30", 12},
-        ReadCase{"stops_at_brace", "10}", 10}, ReadCase{"second_point_stops", "1.2.3", 1.2},
-        ReadCase{"exponent_e", "1.5E3", 1500}, ReadCase{"exponent_d", "2d-2", 0.02},
-        ReadCase{"exponent_without_digits", "7E", 7}, ReadCase{"exponent_sign_only", "7E+", 7},
-        ReadCase{"hex", "&HFF", 255}, ReadCase{"hex_lower", "&hff", 255},
-        ReadCase{"octal", "&O17", 15}, ReadCase{"bad_prefix", "&X1", 0},
-        ReadCase{"empty", "", 0}, ReadCase{"letters", "abc", 0}, ReadCase{"sign_only", "-", 0},
-        ReadCase{"point_only", ".", 0}, ReadCase{"carriage_return_stops", "1\r2", 1}),
+        ReadCase{"blank_after_sign", "- 5", -5}, ReadCase{"stops_at_letter", "25fps", 25},
+        ReadCase{"stops_at_colon", "12:30", 12}, ReadCase{"stops_at_brace", "10}", 10},
+        ReadCase{"second_point_stops", "1.2.3", 1.2}, ReadCase{"exponent_e", "1.5E3", 1500},
+        ReadCase{"exponent_d", "2d-2", 0.02}, ReadCase{"exponent_without_digits", "7E", 7},
+        ReadCase{"exponent_sign_only", "7E+", 7}, ReadCase{"hex", "&HFF", 255},
+        ReadCase{"hex_lower", "&hff", 255}, ReadCase{"octal", "&O17", 15},
+        ReadCase{"bad_prefix", "&X1", 0}, ReadCase{"empty", "", 0}, ReadCase{"letters", "abc", 0},
+        ReadCase{"sign_only", "-", 0}, ReadCase{"point_only", ".", 0},
+        ReadCase{"carriage_return_stops", "1\r2", 1}),
     trelvo::testing::RowName());
 
 TEST(ReadNumber, IgnoresTheLocaleDecimalComma) {
@@ -74,13 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, WriteNumberTest,
     ::testing::Values(WriteCase{"zero", 0, " 0"}, WriteCase{"whole", 250, " 250"},
                       WriteCase{"negative_whole", -12, "-12"}, WriteCase{"half", 0.5, " .5"},
-                      WriteCase{"negative_half", -0.5, "-.5"},
-                      WriteCase{"rate", 23.966, " 23.966"},
+                      WriteCase{"negative_half", -0.5, "-.5"}, WriteCase{"rate", 23.966, " 23.966"},
                       WriteCase{"fifteen_digits", 2.0 / 3.0, " .666666666666667"},
                       WriteCase{"long_fraction", 719.0 / 30.0, " 23.9666666666667"},
                       WriteCase{"big_whole", 123456789012345.0, " 123456789012345"},
-                      WriteCase{"huge", 1e20, " 1E+20"}, WriteCase{"huge_fraction", 1.5e20, " 1.5E+20"},
-                      WriteCase{"tiny", 1.5e-7, " 1.5E-07"}, WriteCase{"small_fixed", 0.001, " .001"}),
+                      WriteCase{"huge", 1e20, " 1E+20"},
+                      WriteCase{"huge_fraction", 1.5e20, " 1.5E+20"},
+                      WriteCase{"tiny", 1.5e-7, " 1.5E-07"},
+                      WriteCase{"small_fixed", 0.001, " .001"}),
     trelvo::testing::RowName());
 
 TEST(NumberText, DropsOnlyTheLeadingBlank) {

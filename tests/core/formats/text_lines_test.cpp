@@ -5,7 +5,6 @@
 #include "param_names.h"
 #include "temp_folder.h"
 
-
 namespace trelvo {
 namespace {
 
@@ -42,8 +41,7 @@ TEST_P(LineEndingTest, FileAndMemoryReadersAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, LineEndingTest,
-    ::testing::Values(SplitCase{"empty_file", "", {}},
-                      SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+    ::testing::Values(SplitCase{"empty_file", "", {}}, SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
                       SplitCase{"lone_cr", "a\rb\r", {"a", "b"}},
                       SplitCase{"lone_lf_stays", "a\nb\r\nc", {"a\nb", "c"}},
                       SplitCase{"last_line_unended", "a\r\nb", {"a", "b"}},

@@ -48,8 +48,8 @@ std::vector<std::pair<std::string, std::string>> Section(int window, std::string
     std::vector<std::pair<std::string, std::string>> lines;
     int k = 0;
     for (const ControlText& row : ControlTexts(window))
-        lines.emplace_back(std::to_string(window), std::string(prefix) + std::to_string(k++) +
-                                                       "-" + std::string(row.control));
+        lines.emplace_back(std::to_string(window), std::string(prefix) + std::to_string(k++) + "-" +
+                                                       std::string(row.control));
     return lines;
 }
 
@@ -110,8 +110,8 @@ TEST(ApplyLanguageTest, OnlyTheHeadNeedsTheNumber) {
 }
 
 TEST(ApplyLanguageTest, FirstHeadWinsAndLaterSameCodeIsAnOrdinaryLine) {
-    const LanguageTable table = Table({{"3", "a"}, {"3", "b"}, {"3", "c"}, {"3", "d"},
-                                       {"3", "e"}, {"3", "f"}, {"3", "g"}});
+    const LanguageTable table =
+        Table({{"3", "a"}, {"3", "b"}, {"3", "c"}, {"3", "d"}, {"3", "e"}, {"3", "f"}, {"3", "g"}});
     const std::vector<SetText> calls = Applied(table, 3);
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls.front(), (SetText{"Label4", TextProperty::Caption, "a"}));
@@ -154,9 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ApplyLanguageTest, SectionCutShortStopsSilentlyAfterWhatExists) {
     const LanguageTable table = Table({{"1", "File"}, {"", "Rate"}});
-    EXPECT_EQ(Applied(table, 1),
-              (std::vector<SetText>{{"Label1", TextProperty::Caption, "File"},
-                                    {"Label2", TextProperty::Caption, "Rate"}}));
+    EXPECT_EQ(Applied(table, 1), (std::vector<SetText>{{"Label1", TextProperty::Caption, "File"},
+                                                       {"Label2", TextProperty::Caption, "Rate"}}));
 }
 
 TEST(ApplyLanguageTest, FewerThanTwoEntriesChangeNothing) {

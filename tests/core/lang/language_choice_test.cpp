@@ -129,8 +129,8 @@ protected:
         std::filesystem::create_directory(folder_.Path() / "sub");
         folder_.Write("sub/English.Lng", kEnglishBytes);
         folder_.Write("sub\\English.Lng", kEnglishBytes);  // a plain name on POSIX, still refused
-        outside_ = folder_.Path().parent_path() /
-                   (folder_.Path().filename().string() + "-outside.Lng");
+        outside_ =
+            folder_.Path().parent_path() / (folder_.Path().filename().string() + "-outside.Lng");
         std::FILE* out = std::fopen(outside_.string().c_str(), "wb");
         std::fwrite(kEnglishBytes.data(), 1, kEnglishBytes.size(), out);
         std::fclose(out);
@@ -153,12 +153,11 @@ TEST_P(UnsafeChoiceTest, NameOutsideTheFolderIsNotLoaded) {
     EXPECT_EQ(StartUp().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, UnsafeChoiceTest,
-    ::testing::Values(UnsafeCase{"ParentFolder", "../{outside}"},
-                      UnsafeCase{"SubFolder", "sub/English.Lng"},
-                      UnsafeCase{"Backslash", "sub\\English.Lng"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, UnsafeChoiceTest,
+                         ::testing::Values(UnsafeCase{"ParentFolder", "../{outside}"},
+                                           UnsafeCase{"SubFolder", "sub/English.Lng"},
+                                           UnsafeCase{"Backslash", "sub\\English.Lng"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace trelvo

@@ -37,21 +37,20 @@ TEST_P(LanguageLineTest, StoresTrimmedFixedWidthFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LanguageLineTest,
-    ::testing::Values(
-        LineCase{"CodeAndWord", "1:Archivo", "1", "Archivo"},
-        LineCase{"BlanksAroundBothParts", "  4 :  Delay  ", "4", "Delay"},
-        LineCase{"LongCodeCut", "1234:abc", "123", "abc"},
-        LineCase{"OnlyFirstColonSplits", "a:b:c", "a", "b:c"},
-        LineCase{"KeysTextKeepsItsColon", "3:Close bar :DblClick on it. ", "3",
-                 "Close bar :DblClick on it."},
-        LineCase{"EmptyCode", ":xyz", "", "xyz"},
-        LineCase{"EmptyText", "5:", "5", ""},
-        LineCase{"LongTextCut", "1:" + std::string(100, 'a') + std::string(20, 'b'), "1",
-                 std::string(100, 'a')},
-        LineCase{"TabsAreNotBlanks", "\t1 :\tx\t ", "\t1", "\tx\t"},
-        LineCase{"LoneLineFeedStaysInText", "6:a\nb", "6", "a\nb"},
-        LineCase{"NoColonIsBlankEntry", "English", "", ""},
-        LineCase{"EmptyLineIsBlankEntry", "", "", ""}),
+    ::testing::Values(LineCase{"CodeAndWord", "1:Archivo", "1", "Archivo"},
+                      LineCase{"BlanksAroundBothParts", "  4 :  Delay  ", "4", "Delay"},
+                      LineCase{"LongCodeCut", "1234:abc", "123", "abc"},
+                      LineCase{"OnlyFirstColonSplits", "a:b:c", "a", "b:c"},
+                      LineCase{"KeysTextKeepsItsColon", "3:Close bar :DblClick on it. ", "3",
+                               "Close bar :DblClick on it."},
+                      LineCase{"EmptyCode", ":xyz", "", "xyz"},
+                      LineCase{"EmptyText", "5:", "5", ""},
+                      LineCase{"LongTextCut", "1:" + std::string(100, 'a') + std::string(20, 'b'),
+                               "1", std::string(100, 'a')},
+                      LineCase{"TabsAreNotBlanks", "\t1 :\tx\t ", "\t1", "\tx\t"},
+                      LineCase{"LoneLineFeedStaysInText", "6:a\nb", "6", "a\nb"},
+                      LineCase{"NoColonIsBlankEntry", "English", "", ""},
+                      LineCase{"EmptyLineIsBlankEntry", "", "", ""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 LanguageTable TableOf(std::size_t entries) {

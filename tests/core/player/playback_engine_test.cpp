@@ -12,7 +12,9 @@
 namespace trelvo {
 
 namespace testing {
-void PrintTo(const BarText& t, std::ostream* os) { *os << "{" << t.second << ", \"" << t.text << "\"}"; }
+void PrintTo(const BarText& t, std::ostream* os) {
+    *os << "{" << t.second << ", \"" << t.text << "\"}";
+}
 }  // namespace testing
 
 namespace {
@@ -62,16 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, PlaybackScenarioTest,
     ::testing::Values(
         // B shows a second after its start: the step at 5 was spent clearing A.
-        ScenarioCase{"three_from_0", kThree, "0",
-                     {{0, ""}, {3, "A"}, {5, ""}, {6, "B"}, {7, ""}, {20, "C"}, {22, ""}}, "0:0:22"},
+        ScenarioCase{"three_from_0",
+                     kThree,
+                     "0",
+                     {{0, ""}, {3, "A"}, {5, ""}, {6, "B"}, {7, ""}, {20, "C"}, {22, ""}},
+                     "0:0:22"},
         // A starts before 4, so playback begins with B although A would still be on screen.
-        ScenarioCase{"three_from_4", kThree, "4", {{4, ""}, {5, "B"}, {6, ""}, {20, "C"}, {22, ""}}, "0:0:22"},
+        ScenarioCase{"three_from_4",
+                     kThree,
+                     "4",
+                     {{4, ""}, {5, "B"}, {6, ""}, {20, "C"}, {22, ""}},
+                     "0:0:22"},
         // Nothing starts at or after 25: playback begins with the first entry.
-        ScenarioCase{"three_from_25", kThree, "0:25",
-                     {{25, ""}, {26, "A"}, {27, ""}, {28, "B"}, {29, ""}, {30, "C"}, {31, ""}}, "0:0:31"},
+        ScenarioCase{"three_from_25",
+                     kThree,
+                     "0:25",
+                     {{25, ""}, {26, "A"}, {27, ""}, {28, "B"}, {29, ""}, {30, "C"}, {31, ""}},
+                     "0:0:31"},
         ScenarioCase{"one_entry", {{3, 5, "A"}}, "0", {{0, ""}, {3, "A"}, {5, ""}}, "0:0:5"},
         ScenarioCase{"end_equals_start", {{5, 5, "X"}}, "0", {{0, ""}, {5, "X"}, {6, ""}}, "0:0:6"},
-        ScenarioCase{"negative_start", {{-2, 1, "N"}}, "-3", {{-3, ""}, {-2, "N"}, {1, ""}}, "0:0:1"}),
+        ScenarioCase{
+            "negative_start", {{-2, 1, "N"}}, "-3", {{-3, ""}, {-2, "N"}, {1, ""}}, "0:0:1"}),
     trelvo::testing::RowName());
 
 TEST_F(PlaybackEngineTest, StepsFallOnWholeSecondsOfTheClock) {
@@ -197,7 +210,11 @@ TEST_P(PlaybackRefusalTest, NothingIsShownAndTheMainWindowStays) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, PlaybackRefusalTest,
     ::testing::Values(
-        RefusalCase{"load_failed", {{1, 2, "a"}}, {LoadFailure::MalformedLine, 2}, "0", PlayRefusal::LoadFailed},
+        RefusalCase{"load_failed",
+                    {{1, 2, "a"}},
+                    {LoadFailure::MalformedLine, 2},
+                    "0",
+                    PlayRefusal::LoadFailed},
         RefusalCase{"empty_list", {}, {}, "0", PlayRefusal::EmptyList},
         RefusalCase{"start_overflow", kThree, {}, "99999999999", PlayRefusal::StartTimeOutOfRange}),
     trelvo::testing::RowName());

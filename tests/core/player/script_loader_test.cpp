@@ -5,7 +5,6 @@
 #include "param_names.h"
 #include "temp_folder.h"
 
-
 namespace trelvo {
 namespace {
 
@@ -88,7 +87,8 @@ struct FailureCase {
     std::size_t entries;  // what the list holds afterwards
 };
 
-class LoadFailureTest : public LoadSubtitlesTest, public ::testing::WithParamInterface<FailureCase> {};
+class LoadFailureTest : public LoadSubtitlesTest,
+                        public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(LoadFailureTest, ReportsWhyAndWhere) {
     const FailureCase& c = GetParam();
@@ -100,12 +100,15 @@ TEST_P(LoadFailureTest, ReportsWhyAndWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailureTest,
-    ::testing::Values(
-        FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25", LoadFailure::MalformedLine, 2, 2},
-        FailureCase{"empty_last_line", "{1}{2}a\r\n\r\n", "25", LoadFailure::MalformedLine, 2, 2},
-        FailureCase{"rate_zero", "{1}{2}a", "abc", LoadFailure::BadFrameRate, 1, 1},
-        FailureCase{"second_out_of_range", "{1}{99999999999}a", "1", LoadFailure::BadFrameRate, 1, 1},
-        FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25", LoadFailure::BarTooFar, 1, 1}),
+    ::testing::Values(FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25",
+                                  LoadFailure::MalformedLine, 2, 2},
+                      FailureCase{"empty_last_line", "{1}{2}a\r\n\r\n", "25",
+                                  LoadFailure::MalformedLine, 2, 2},
+                      FailureCase{"rate_zero", "{1}{2}a", "abc", LoadFailure::BadFrameRate, 1, 1},
+                      FailureCase{"second_out_of_range", "{1}{99999999999}a", "1",
+                                  LoadFailure::BadFrameRate, 1, 1},
+                      FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25",
+                                  LoadFailure::BarTooFar, 1, 1}),
     trelvo::testing::RowName());
 
 TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {

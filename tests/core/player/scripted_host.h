@@ -39,9 +39,13 @@ public:
     double now = 1000.0;
 
     // Fires action once the clock reaches time.
-    void At(double time, std::function<void()> action) { events_.push_back({time, std::move(action)}); }
+    void At(double time, std::function<void()> action) {
+        events_.push_back({time, std::move(action)});
+    }
     // The key is down from `from` until `until`.
-    void Hold(int virtualKey, double from, double until) { keys_[virtualKey].push_back({from, until}); }
+    void Hold(int virtualKey, double from, double until) {
+        keys_[virtualKey].push_back({from, until});
+    }
     void Tap(int virtualKey, double at) { Hold(virtualKey, at, at + 0.002); }
 
     // What the engine did.

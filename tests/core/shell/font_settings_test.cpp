@@ -52,7 +52,8 @@ struct LengthRow {
     bool readAsRecord;
 };
 
-class FontSettingsLength : public FontSettingsFile, public ::testing::WithParamInterface<LengthRow> {};
+class FontSettingsLength : public FontSettingsFile,
+                           public ::testing::WithParamInterface<LengthRow> {};
 
 // A file of "length" bytes: a record naming "Arial", 9 points, italic, then filler.
 TEST_P(FontSettingsLength, OneRecordExactlyWhenLengthRoundsToOne) {
@@ -128,7 +129,8 @@ TEST_P(FontChoice, SizeRoundsHalvesToEven) {
         EXPECT_EQ(font.Bold, kFalse);
         EXPECT_EQ(font.Italic, kTrue);
     } else {
-        EXPECT_EQ(font.FontName, DefaultFontSettings().FontName) << "a refused choice changes nothing";
+        EXPECT_EQ(font.FontName, DefaultFontSettings().FontName)
+            << "a refused choice changes nothing";
     }
 }
 

@@ -24,8 +24,8 @@ struct RetimeRow {
     std::string name;
     std::string input;
     double orig, dest;
-    std::string delay;       // the delay box's text
-    std::string output;      // the re-timed file's bytes afterwards
+    std::string delay;   // the delay box's text
+    std::string output;  // the re-timed file's bytes afterwards
     std::optional<ToolFailure> failure;
 };
 // Failures name the row, not its bytes.
@@ -54,35 +54,64 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, RetimeTest,
     ::testing::Values(
         RetimeRow{"FasterRate", "{200}{300}Hola\r\n", 23.976, 25, "0", "{209}{313}Hola\r\n", {}},
-        RetimeRow{"SlowerRateWithNegativeDelay", "{200}{300}Hola\r\n", 25, 23.976, "-5",
-                  "{72}{168}Hola\r\n", {}},
+        RetimeRow{"SlowerRateWithNegativeDelay",
+                  "{200}{300}Hola\r\n",
+                  25,
+                  23.976,
+                  "-5",
+                  "{72}{168}Hola\r\n",
+                  {}},
         RetimeRow{"ExactHalvesRoundUp", "{12}{36}x\r\n", 24, 25, "0", "{13}{38}x\r\n", {}},
         RetimeRow{"SameRateTrimsTextAndRoundsFractions",
-                  "{10}{20}  Hi  \r\n{12.7}{20}\tTab \r\n{-2.5}{0}neg", 25, 25, "0",
-                  "{10}{20}Hi\r\n{13}{20}\tTab\r\n{-2}{0}neg\r\n", {}},
-        RetimeRow{"ClockDelayInDesiredFrames", "{10}{20}x\r\n", 25, 25, "1:30",
-                  "{2260}{2270}x\r\n", {}},
-        RetimeRow{"NegativeResultsKeepTheirSign", "{10}{20}x\r\n", 25, 25, "-5",
-                  "{-115}{-105}x\r\n", {}},
-        RetimeRow{"TextAfterFieldsCopiedWithBraces", "{10}{20}{y:i}Hola\r\n", 25, 25, "0",
-                  "{10}{20}{y:i}Hola\r\n", {}},
-        RetimeRow{"DesiredRateZeroWritesZeros", "{10}{20}a\r\n{30}{40}b\r\n", 25, 0, "-5",
-                  "{0}{0}a\r\n{0}{0}b\r\n", {}},
-        RetimeRow{"LineFeedsAloneMakeOneLine", "{1}{2}a\n{3}{4}b\n", 25, 25, "0",
-                  "{1}{2}a\n{3}{4}b\n\r\n", {}},
-        RetimeRow{"LoneCarriageReturnsEndLines", "{1}{2}a\r{3}{4}b\r", 25, 25, "0",
-                  "{1}{2}a\r\n{3}{4}b\r\n", {}},
+                  "{10}{20}  Hi  \r\n{12.7}{20}\tTab \r\n{-2.5}{0}neg",
+                  25,
+                  25,
+                  "0",
+                  "{10}{20}Hi\r\n{13}{20}\tTab\r\n{-2}{0}neg\r\n",
+                  {}},
+        RetimeRow{
+            "ClockDelayInDesiredFrames", "{10}{20}x\r\n", 25, 25, "1:30", "{2260}{2270}x\r\n", {}},
+        RetimeRow{
+            "NegativeResultsKeepTheirSign", "{10}{20}x\r\n", 25, 25, "-5", "{-115}{-105}x\r\n", {}},
+        RetimeRow{"TextAfterFieldsCopiedWithBraces",
+                  "{10}{20}{y:i}Hola\r\n",
+                  25,
+                  25,
+                  "0",
+                  "{10}{20}{y:i}Hola\r\n",
+                  {}},
+        RetimeRow{"DesiredRateZeroWritesZeros",
+                  "{10}{20}a\r\n{30}{40}b\r\n",
+                  25,
+                  0,
+                  "-5",
+                  "{0}{0}a\r\n{0}{0}b\r\n",
+                  {}},
+        RetimeRow{"LineFeedsAloneMakeOneLine",
+                  "{1}{2}a\n{3}{4}b\n",
+                  25,
+                  25,
+                  "0",
+                  "{1}{2}a\n{3}{4}b\n\r\n",
+                  {}},
+        RetimeRow{"LoneCarriageReturnsEndLines",
+                  "{1}{2}a\r{3}{4}b\r",
+                  25,
+                  25,
+                  "0",
+                  "{1}{2}a\r\n{3}{4}b\r\n",
+                  {}},
         RetimeRow{"EmptyInputGivesEmptyCopy", "", 23.976, 25, "0", "", {}},
-        RetimeRow{"OriginalRateZeroFailsAtFirstEntry", "{10}{20}x\r\n{30}{40}y\r\n", 0, 25, "0",
-                  "", At(ToolFailureKind::BadConversion, 1)},
+        RetimeRow{"OriginalRateZeroFailsAtFirstEntry", "{10}{20}x\r\n{30}{40}y\r\n", 0, 25, "0", "",
+                  At(ToolFailureKind::BadConversion, 1)},
         RetimeRow{"EmptyFirstLine", "\r\n{10}{20}x\r\n", 25, 25, "0", "",
                   At(ToolFailureKind::MalformedLine, 1)},
-        RetimeRow{"EmptyLastLineAfterLinesWritten", "{10}{20}x\r\n{30}{40}y\r\n\r\n", 25, 25,
-                  "0", "{10}{20}x\r\n{30}{40}y\r\n", At(ToolFailureKind::MalformedLine, 3)},
+        RetimeRow{"EmptyLastLineAfterLinesWritten", "{10}{20}x\r\n{30}{40}y\r\n\r\n", 25, 25, "0",
+                  "{10}{20}x\r\n{30}{40}y\r\n", At(ToolFailureKind::MalformedLine, 3)},
         RetimeRow{"MalformedMiddleLine", "{10}{20}x\r\n{30}{40\r\n{50}{60}z", 25, 25, "0",
                   "{10}{20}x\r\n", At(ToolFailureKind::MalformedLine, 2)},
-        RetimeRow{"OverflowingFrame", "{10}{20}x\r\n{1E400}{1}y\r\n", 25, 25, "0",
-                  "{10}{20}x\r\n", At(ToolFailureKind::BadConversion, 2)},
+        RetimeRow{"OverflowingFrame", "{10}{20}x\r\n{1E400}{1}y\r\n", 25, 25, "0", "{10}{20}x\r\n",
+                  At(ToolFailureKind::BadConversion, 2)},
         RetimeRow{"DelayOutOfRange", "{10}{20}x\r\n", 25, 25, "99999999999", "",
                   At(ToolFailureKind::DelayOutOfRange, 1)},
         RetimeRow{"DelayOutOfRangeUnusedByEmptyInput", "", 25, 25, "99999999999", "", {}}),
@@ -90,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RetimeFileTest, MissingInputCreatesNothing) {
     TempFolder folder;
-    const auto failure = RetimeFile(folder.File("gone.sub"), 25, 25,
-                                    [] { return std::optional<double>(0); }, [] {});
+    const auto failure = RetimeFile(
+        folder.File("gone.sub"), 25, 25, [] { return std::optional<double>(0); }, [] {});
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind, ToolFailureKind::CannotOpenInput);
     EXPECT_FALSE(std::filesystem::exists(folder.File("gone.sub.txt")));
@@ -101,7 +130,8 @@ TEST(RetimeFileTest, RetimingAgainRewritesTheCopyFromItsStart) {
     TempFolder folder;
     const std::string input = folder.Write("a.sub", "{1}{2}x\r\n");
     folder.Write("a.sub.txt", std::string(1000, 'z'));
-    ASSERT_FALSE(RetimeFile(input, 25, 25, [] { return std::optional<double>(0); }, [] {}));
+    ASSERT_FALSE(RetimeFile(
+        input, 25, 25, [] { return std::optional<double>(0); }, [] {}));
     EXPECT_EQ(folder.Read("a.sub.txt"), "{1}{2}x\r\n");
 }
 

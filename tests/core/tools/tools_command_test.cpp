@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,16 +59,21 @@ TEST_P(UsageTest, ExitsTwoWithUsageAndTouchesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, UsageTest,
     ::testing::Values(
-        UsageRow{"NoArguments", {}, "usage: trelvo-tools retime FILE --from RATE --to RATE "
-                                    "[--delay CLOCK]"},
+        UsageRow{"NoArguments",
+                 {},
+                 "usage: trelvo-tools retime FILE --from RATE --to RATE "
+                 "[--delay CLOCK]"},
         UsageRow{"UnknownCommand", {"resync", "FILE"}, "trelvo-tools: unknown command resync"},
         UsageRow{"MissingRate", {"retime", "FILE", "--from", "25"}, "trelvo-tools: missing --to"},
-        UsageRow{"OptionWithoutValue", {"retime", "FILE", "--from", "25", "--to"},
+        UsageRow{"OptionWithoutValue",
+                 {"retime", "FILE", "--from", "25", "--to"},
                  "trelvo-tools: --to needs a value"},
-        UsageRow{"UnknownOption", {"retime", "FILE", "--from", "1", "--to", "2", "--fps", "3"},
+        UsageRow{"UnknownOption",
+                 {"retime", "FILE", "--from", "1", "--to", "2", "--fps", "3"},
                  "trelvo-tools: unknown option --fps"},
         UsageRow{"OneMergePart", {"merge", "FILE"}, "trelvo-tools: expected 2 files"},
-        UsageRow{"TwoFilesToRetime", {"retime", "FILE", "FILE", "--from", "1", "--to", "2"},
+        UsageRow{"TwoFilesToRetime",
+                 {"retime", "FILE", "FILE", "--from", "1", "--to", "2"},
                  "trelvo-tools: expected 1 file"}),
     testing::RowName{});
 
@@ -84,8 +89,8 @@ TEST(ToolsCommandTest, HelpAndVersionGoToStandardOutput) {
 TEST(ToolsCommandTest, RetimeTakesNegativeDelayAsValueInBothSpellings) {
     TempFolder folder;
     const std::string file = folder.Write("a.sub", "{200}{300}Hola\r\n");
-    for (const auto& delay : {std::vector<std::string>{"--delay", "-5"},
-                              std::vector<std::string>{"--delay=-5"}}) {
+    for (const auto& delay :
+         {std::vector<std::string>{"--delay", "-5"}, std::vector<std::string>{"--delay=-5"}}) {
         std::vector<std::string> args = {"retime", "--from", "25", "--to", "23.976", file};
         args.insert(args.end(), delay.begin(), delay.end());
         const ToolsRun run = RunTools(args);
@@ -99,8 +104,8 @@ TEST(ToolsCommandTest, FailureNamesFileAndLineAndKeepsPartialOutput) {
     const std::string file = folder.Write("a.sub", "{1}{2}a\r\n\r\n");
     const ToolsRun run = RunTools({"retime", file, "--from", "25", "--to", "25"});
     EXPECT_EQ(run.status, kExitFailure);
-    EXPECT_EQ(run.err, "trelvo-tools: " + file +
-                           ":2: malformed line (a field without its closing brace)\n");
+    EXPECT_EQ(run.err,
+              "trelvo-tools: " + file + ":2: malformed line (a field without its closing brace)\n");
     EXPECT_EQ(folder.Read("a.sub.txt"), "{1}{2}a\r\n");
 }
 
@@ -156,24 +161,33 @@ TEST_P(ScheduleTest, PrintsEveryShowClearAndTheStop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ScheduleTest,
-    ::testing::Values(
-        ScheduleRow{"FromZero", kThreeEntries, {"--fps", "1"},
-                    "3\tshow\t0\tA\n5\tclear\t0\n6\tshow\t1\tB\n7\tclear\t1\n"
-                    "20\tshow\t2\tC|D\n22\tclear\t2\n22\tstop\t0:0:22\n"},
-        ScheduleRow{"FromFourSkipsTheEntryAlreadyStarted", kThreeEntries,
-                    {"--fps", "1", "--start", "4"},
-                    "5\tshow\t1\tB\n6\tclear\t1\n20\tshow\t2\tC|D\n22\tclear\t2\n"
-                    "22\tstop\t0:0:22\n"},
-        ScheduleRow{"PastTheLastStartBeginsWithTheFirst", kThreeEntries,
-                    {"--fps", "1", "--start", "0:25"},
-                    "26\tshow\t0\tA\n27\tclear\t0\n28\tshow\t1\tB\n29\tclear\t1\n"
-                    "30\tshow\t2\tC|D\n31\tclear\t2\n31\tstop\t0:0:31\n"},
-        ScheduleRow{"OneEntry", "{3}{5}A", {"--fps", "1"},
-                    "3\tshow\t0\tA\n5\tclear\t0\n5\tstop\t0:0:5\n"},
-        ScheduleRow{"EntryEndingAsItStartsShowsForOneSecond", "{5}{5}X", {"--fps", "1"},
-                    "5\tshow\t0\tX\n6\tclear\t0\n6\tstop\t0:0:6\n"},
-        ScheduleRow{"FramesTurnedIntoSeconds", "{75}{125}A", {"--fps", "25"},
-                    "3\tshow\t0\tA\n5\tclear\t0\n5\tstop\t0:0:5\n"}),
+    ::testing::Values(ScheduleRow{"FromZero",
+                                  kThreeEntries,
+                                  {"--fps", "1"},
+                                  "3\tshow\t0\tA\n5\tclear\t0\n6\tshow\t1\tB\n7\tclear\t1\n"
+                                  "20\tshow\t2\tC|D\n22\tclear\t2\n22\tstop\t0:0:22\n"},
+                      ScheduleRow{"FromFourSkipsTheEntryAlreadyStarted",
+                                  kThreeEntries,
+                                  {"--fps", "1", "--start", "4"},
+                                  "5\tshow\t1\tB\n6\tclear\t1\n20\tshow\t2\tC|D\n22\tclear\t2\n"
+                                  "22\tstop\t0:0:22\n"},
+                      ScheduleRow{"PastTheLastStartBeginsWithTheFirst",
+                                  kThreeEntries,
+                                  {"--fps", "1", "--start", "0:25"},
+                                  "26\tshow\t0\tA\n27\tclear\t0\n28\tshow\t1\tB\n29\tclear\t1\n"
+                                  "30\tshow\t2\tC|D\n31\tclear\t2\n31\tstop\t0:0:31\n"},
+                      ScheduleRow{"OneEntry",
+                                  "{3}{5}A",
+                                  {"--fps", "1"},
+                                  "3\tshow\t0\tA\n5\tclear\t0\n5\tstop\t0:0:5\n"},
+                      ScheduleRow{"EntryEndingAsItStartsShowsForOneSecond",
+                                  "{5}{5}X",
+                                  {"--fps", "1"},
+                                  "5\tshow\t0\tX\n6\tclear\t0\n6\tstop\t0:0:6\n"},
+                      ScheduleRow{"FramesTurnedIntoSeconds",
+                                  "{75}{125}A",
+                                  {"--fps", "25"},
+                                  "3\tshow\t0\tA\n5\tclear\t0\n5\tstop\t0:0:5\n"}),
     testing::RowName{});
 
 struct ScheduleRefusalRow {
@@ -200,14 +214,19 @@ TEST_P(ScheduleRefusalTest, ExitsOneWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ScheduleRefusalTest,
-    ::testing::Values(
-        ScheduleRefusalRow{"RateZero", "{3}{5}A", {"--fps", "0"},
-                           ":1: frame rate reads 0 or a second is out of range"},
-        ScheduleRefusalRow{"MalformedLine", "{3}{5}A\r\n{4", {"--fps", "1"},
-                           ":2: malformed line (a field without its closing brace)"},
-        ScheduleRefusalRow{"EmptyFile", "", {"--fps", "1"}, ": no subtitles to play"},
-        ScheduleRefusalRow{"StartOutOfRange", "{3}{5}A", {"--fps", "1", "--start", "9999999999"},
-                           "start time out of range"}),
+    ::testing::Values(ScheduleRefusalRow{"RateZero",
+                                         "{3}{5}A",
+                                         {"--fps", "0"},
+                                         ":1: frame rate reads 0 or a second is out of range"},
+                      ScheduleRefusalRow{"MalformedLine",
+                                         "{3}{5}A\r\n{4",
+                                         {"--fps", "1"},
+                                         ":2: malformed line (a field without its closing brace)"},
+                      ScheduleRefusalRow{"EmptyFile", "", {"--fps", "1"}, ": no subtitles to play"},
+                      ScheduleRefusalRow{"StartOutOfRange",
+                                         "{3}{5}A",
+                                         {"--fps", "1", "--start", "9999999999"},
+                                         "start time out of range"}),
     testing::RowName{});
 
 }  // namespace

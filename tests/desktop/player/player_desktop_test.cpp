@@ -2,6 +2,7 @@
 // the focus, the bar's place and stacking, keypad seeks, T, clicks, dragging, and a real
 // playback. Keys and mouse come from xdotool (XTest), as from a user.
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
@@ -58,9 +58,12 @@ protected:
     void SetUp() override {
         xterm_.start("xterm", {"-geometry", "80x20+10+10"});
         ASSERT_TRUE(xterm_.waitForStarted());
-        xtermWindow_ = Xdo({"search", "--sync", "--pid", QString::number(xterm_.processId())}).section('\n', -1).toULongLong();
+        xtermWindow_ = Xdo({"search", "--sync", "--pid", QString::number(xterm_.processId())})
+                           .section('\n', -1)
+                           .toULongLong();
         ASSERT_NE(xtermWindow_, 0u);
-        context_ = std::make_unique<WindowContext>(WindowContext{state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }});
+        context_ = std::make_unique<WindowContext>(WindowContext{
+            state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }});
         form_ = std::make_unique<Form1>(*context_);
         form_->Form_Load();
         // A failing test must not leave a playback running: stop any after 30 s.
@@ -103,18 +106,22 @@ protected:
         QTimer runner;
         runner.setSingleShot(true);
         QObject::connect(&runner, &QTimer::timeout, [&] {
-            if (!form_->Bar()) return;
+            if (!form_->Bar())
+                return;
             steps[next++].action();
-            if (next < steps.size()) runner.start(steps[next].afterMs);
+            if (next < steps.size())
+                runner.start(steps[next].afterMs);
         });
         bool barSeen = false;
         QTimer waitForBar;
         waitForBar.setInterval(10);
         QObject::connect(&waitForBar, &QTimer::timeout, [&] {
-            if (!form_->Bar()) return;
+            if (!form_->Bar())
+                return;
             barSeen = true;
             waitForBar.stop();
-            if (!steps.empty()) runner.start(steps.front().afterMs);
+            if (!steps.empty())
+                runner.start(steps.front().afterMs);
         });
         waitForBar.start();
         Xdo({"key", "x"});
@@ -158,7 +165,8 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
     QWidget other;  // another always-on-top window, raised over the bar
     const auto bar = [this] { return form_->Bar()->windowHandle()->winId(); };
     PlayWithX({
-        {300, [&] {
+        {300,
+         [&] {
              barPlace = form_->Bar()->geometry();
              activeWhilePlaying = ActiveWindow();
              barAboveXterm = Above(bar(), xtermWindow_);
@@ -166,29 +174,44 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
              ClickBar(640);  // pause
          }},
         // Keypad 6 three times and 4 once, by their keys; each press is tested before the next.
-        {600, [&] {
+        {600,
+         [&] {
              seeksFrom = form_->Engine().CurrentSecond;
              Xdo({"key", "85"});
          }},
-        {100, [&] { Xdo({"key", "85"}); }},
-        {100, [&] { Xdo({"key", "85"}); }},
-        {100, [&] { Xdo({"key", "83"}); }},
-        {1200, [&] {
+        {100,
+         [&] {
+             Xdo({"key", "85"});
+         }},
+        {100,
+         [&] {
+             Xdo({"key", "85"});
+         }},
+        {100,
+         [&] {
+             Xdo({"key", "83"});
+         }},
+        {1200,
+         [&] {
              afterSeeks = form_->Engine().CurrentSecond;
              other.setGeometry(0, 900, 400, 120);
              SetTopmost(&other);
          }},
-        {300, [&] {
+        {300,
+         [&] {
              otherAboveBar = Above(other.windowHandle()->winId(), bar());
              Xdo({"key", "t"});
          }},
-        {300, [&] {
+        {300,
+         [&] {
              barAboveOther = Above(bar(), other.windowHandle()->winId());
              ClickBar(700);  // resume
          }},
-        {2200, [&] {
+        {2200,
+         [&] {
              afterResume = form_->Engine().CurrentSecond;
-             Xdo({"mousemove", "--sync", "760", "980", "click", "--repeat", "2", "--delay", "80", "1"});
+             Xdo({"mousemove", "--sync", "760", "980", "click", "--repeat", "2", "--delay", "80",
+                  "1"});
          }},
     });
 
@@ -209,13 +232,15 @@ TEST_F(PlayerDesktopTest, RightDragMovesTheBar) {
     UseFile("{0}{2400}A\r\n");
     QPoint before, after;
     PlayWithX({
-        {200, [&] {
+        {200,
+         [&] {
              before = form_->Bar()->pos();
              Xdo({"mousemove", "--sync", "300", "980", "mousedown", "3"});
              Xdo({"mousemove", "--sync", "350", "700"});
              Xdo({"mousemove", "--sync", "400", "500", "mouseup", "3"});
          }},
-        {300, [&] {
+        {300,
+         [&] {
              after = form_->Bar()->pos();
              state_.StopFlag = kTrue;
          }},
@@ -227,19 +252,27 @@ TEST_F(PlayerDesktopTest, RightDragMovesTheBar) {
 TEST_F(PlayerDesktopTest, RealPlaybackShowsAndClearsTextsOnTime) {
     // At 24 frames per second: "Uno" from second 1 to 2, "Dos" from 3 to 4.
     UseFile("{24}{48}Uno\r\n{72}{96}Dos\r\n", "24");
-    struct Change { double at; QString text; };
+    struct Change {
+        double at;
+        QString text;
+    };
     std::vector<Change> changes;
-    const auto now = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    const auto now = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
     double started = 0;
     QTimer watch;
     watch.setInterval(5);
     watch.setTimerType(Qt::PreciseTimer);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         Form2* bar = form_->Bar();
-        if (!bar) return;
+        if (!bar)
+            return;
         const QString text = bar->LblTexto->text();
         if (changes.empty() || changes.back().text != text) {
-            if (changes.empty()) started = now();
+            if (changes.empty())
+                started = now();
             changes.push_back({now(), text});
         }
     });
@@ -247,14 +280,16 @@ TEST_F(PlayerDesktopTest, RealPlaybackShowsAndClearsTextsOnTime) {
     PlayWithX({});
 
     std::vector<QString> texts;
-    for (const Change& change : changes) texts.push_back(change.text);
+    for (const Change& change : changes)
+        texts.push_back(change.text);
     // The step that clears "Dos" also ends playback; the start-time box shows when.
     EXPECT_EQ(texts, (std::vector<QString>{"", "Uno", "", "Dos"}));
     ASSERT_EQ(changes.size(), 4u);
     // The first step comes 0.5 to 1.5 s after the start, the others one second apart.
     EXPECT_GE(changes[1].at - started, 0.45);
     EXPECT_LE(changes[1].at - started, 1.55);
-    for (std::size_t i = 2; i < changes.size(); ++i) EXPECT_NEAR(changes[i].at - changes[i - 1].at, 1.0, 0.05);
+    for (std::size_t i = 2; i < changes.size(); ++i)
+        EXPECT_NEAR(changes[i].at - changes[i - 1].at, 1.0, 0.05);
     EXPECT_EQ(form_->TxtStartHs->text(), "0:0:4");
 }
 

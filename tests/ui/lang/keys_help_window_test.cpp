@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "lang/language_file.h"
-#include "window_fixture.h"
 #include "shell/shape_frame.h"
+#include "window_fixture.h"
 
 namespace trelvo {
 namespace {

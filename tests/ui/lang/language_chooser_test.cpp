@@ -9,8 +9,8 @@
 
 #include "lang/language_choice.h"
 #include "lang/language_folder.h"
-#include "window_fixture.h"
 #include "player/main_window.h"
+#include "window_fixture.h"
 
 namespace trelvo {
 namespace {
@@ -143,12 +143,19 @@ TEST_F(LanguageChooserTest, VanishedFileEmptiesTableKeepsTextsAndIsStillRemember
 }
 
 TEST_F(LanguageChooserTest, SingleByteFileNameIsShownDecodedAndLoadedByItsBytes) {
-    WriteFile("Fran\xe7" "ais.Lng", "1:Fichier\r\n1:Cadence\r\n5:Charger\r\n");
+    WriteFile(
+        "Fran\xe7"
+        "ais.Lng",
+        "1:Fichier\r\n1:Cadence\r\n5:Charger\r\n");
     ASSERT_NO_FATAL_FAILURE(Open());
-    Choose(QString::fromUtf8("Fran\xc3\xa7" "ais.Lng"));
+    Choose(
+        QString::fromUtf8("Fran\xc3\xa7"
+                          "ais.Lng"));
     EXPECT_EQ(load_->text(), "Charger");
     EXPECT_EQ(MainLabel1(), "Fichier");
-    EXPECT_EQ(ReadFile("Leng.zop").substr(0, 14), "Fran\xe7" "ais.Lng  ");
+    EXPECT_EQ(ReadFile("Leng.zop").substr(0, 14),
+              "Fran\xe7"
+              "ais.Lng  ");
 }
 
 }  // namespace

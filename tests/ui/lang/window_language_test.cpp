@@ -10,11 +10,11 @@
 #include "lang/language_choice.h"
 #include "lang/language_chooser.h"
 #include "lang/language_file.h"
-#include "window_fixture.h"
 #include "player/keys_help_window.h"
 #include "player/main_window.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
+#include "window_fixture.h"
 
 namespace trelvo {
 namespace {
@@ -44,7 +44,8 @@ struct SectionCase {
     std::vector<std::string> shown;
 };
 
-class SectionRulesTest : public ProgramFolderUiTest, public ::testing::WithParamInterface<SectionCase> {};
+class SectionRulesTest : public ProgramFolderUiTest,
+                         public ::testing::WithParamInterface<SectionCase> {};
 
 TEST_P(SectionRulesTest, KeysWindowShowsWhatItsSectionHolds) {
     const SectionCase& c = GetParam();
@@ -87,12 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                     kKeysTexts},
         SectionCase{"SecondSameCodeIsOrdinaryLine",
                     "3:k0\r\n3:k1\r\n:k2\r\n:k3\r\n:k4\r\n:k5\r\n3:late\r\n", kKeysTexts},
-        SectionCase{"NumberedLinesTakeTheWrongLines", NumberedLines(),
+        SectionCase{"NumberedLinesTakeTheWrongLines",
+                    NumberedLines(),
                     {"n3", "n4", "n5", "n6", "n7", "n8"}},
         SectionCase{"OneLineFile", "3:k0\r\n", kUnchanged},
         SectionCase{"NoSection", "0:a\r\n2:b\r\n1.5:c\r\n", kUnchanged},
         SectionCase{"CutShort", "0:Name\r\n3:k0\r\n3:k1\r\n", {"k0", "k1", "*", "*", "*", "*"}},
-        SectionCase{"EmptyTextsEmptyCaptions", "3:\r\n3:k1\r\n3:\r\n3:k3\r\n3:\r\n3:k5\r\n",
+        SectionCase{"EmptyTextsEmptyCaptions",
+                    "3:\r\n3:k1\r\n3:\r\n3:k3\r\n3:\r\n3:k5\r\n",
                     {"", "k1", "", "k3", "", "k5"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -108,7 +111,9 @@ std::vector<std::string> ShippedTexts(const std::string& path) {
     return texts;
 }
 
-std::string ShippedPath(const char* file) { return std::string(TRELVO_PROGRAM_FOLDER) + "/" + file; }
+std::string ShippedPath(const char* file) {
+    return std::string(TRELVO_PROGRAM_FOLDER) + "/" + file;
+}
 
 TEST(ShippedLanguageFilesTest, SpanishHoldsTheBuiltInTextsAndEnglishTranslatesEveryLine) {
     const std::vector<std::string> spanish = ShippedTexts(ShippedPath("Espanol.Lng"));
@@ -130,7 +135,8 @@ struct ShippedCase {
     int window;
 };
 
-class ShippedOnWindowTest : public ProgramFolderUiTest, public ::testing::WithParamInterface<ShippedCase> {
+class ShippedOnWindowTest : public ProgramFolderUiTest,
+                            public ::testing::WithParamInterface<ShippedCase> {
 protected:
     // Opens the window as the program does, with the file remembered as the chosen language.
     std::unique_ptr<QWidget> OpenWindow(int window) {
@@ -142,10 +148,14 @@ protected:
         state_.Languages = ResetLanguageTable();
         LoadLanguageChoice(context_.programFolder, state_.Languages);
         switch (window) {
-        case 3: return Loaded(new Form3(context_, nullptr));
-        case 4: return Loaded(new Form4(context_, nullptr, [] { return std::string(); }));
-        case 5: return Loaded(new Form5(context_, nullptr, ignoredMainTexts_));
-        default: return Loaded(new Form6(context_, nullptr));
+            case 3:
+                return Loaded(new Form3(context_, nullptr));
+            case 4:
+                return Loaded(new Form4(context_, nullptr, [] { return std::string(); }));
+            case 5:
+                return Loaded(new Form5(context_, nullptr, ignoredMainTexts_));
+            default:
+                return Loaded(new Form6(context_, nullptr));
         }
     }
 

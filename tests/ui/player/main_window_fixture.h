@@ -2,8 +2,8 @@
 // A started main window on a temporary program folder, with scripted keys and a recorder in
 // place of the failure message.
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <fstream>
 #include <memory>

@@ -29,7 +29,8 @@ using testing::MainWindowTest;
 using testing::WhenModalShows;
 
 bool OnTop(QWidget* window) {
-    return window->windowHandle() && window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    return window->windowHandle() &&
+           window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 QRect Twips(int left, int top, int width, int height) {
@@ -54,7 +55,8 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
 
     EXPECT_EQ(form_->CmbFrameRate->currentText(), "23.976");
     QStringList rates;
-    for (int i = 0; i < form_->CmbFrameRate->count(); ++i) rates << form_->CmbFrameRate->itemText(i);
+    for (int i = 0; i < form_->CmbFrameRate->count(); ++i)
+        rates << form_->CmbFrameRate->itemText(i);
     EXPECT_EQ(rates, QStringList({"23.976", "24", "25", "29.97", "30", "50", "60"}));
     EXPECT_TRUE(form_->CmbFrameRate->isEditable());
     EXPECT_EQ(form_->TxtStartHs->text(), "0");
@@ -75,17 +77,19 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
 struct ControlRow {
     std::string name;
     QRect twips;
-    QString text;     // caption, or tool tip for the pictures
-    bool sizeFixed;   // labels size themselves to their text
+    QString text;    // caption, or tool tip for the pictures
+    bool sizeFixed;  // labels size themselves to their text
 };
 
-class MainWindowControl : public MainWindowTest, public ::testing::WithParamInterface<ControlRow> {};
+class MainWindowControl : public MainWindowTest,
+                          public ::testing::WithParamInterface<ControlRow> {};
 
 TEST_P(MainWindowControl, HasItsPlaceAndText) {
     const ControlRow& row = GetParam();
     auto* control = form_->findChild<QWidget*>(QString::fromStdString(row.name));
     ASSERT_NE(control, nullptr);
-    const QRect expected = Twips(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height());
+    const QRect expected =
+        Twips(row.twips.x(), row.twips.y(), row.twips.width(), row.twips.height());
     if (row.sizeFixed) {
         EXPECT_EQ(control->geometry(), expected);
     } else {
@@ -93,37 +97,43 @@ TEST_P(MainWindowControl, HasItsPlaceAndText) {
         EXPECT_TRUE(control->width() > 0 && control->height() > 0);
     }
     QString shown;
-    if (auto* label = qobject_cast<QLabel*>(control)) shown = label->text();
-    else if (auto* button = qobject_cast<QPushButton*>(control)) shown = button->text();
-    else if (auto* edit = qobject_cast<QLineEdit*>(control)) shown = edit->text();
-    else if (auto* combo = qobject_cast<QComboBox*>(control)) shown = combo->currentText();
-    else shown = control->toolTip();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        shown = label->text();
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        shown = button->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        shown = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        shown = combo->currentText();
+    else
+        shown = control->toolTip();
     EXPECT_EQ(shown, row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MainWindowControl,
-    ::testing::Values(
-        ControlRow{"Shape1", {45, 45, 1860, 420}, "", true},
-        ControlRow{"ImgFont", {120, 120, 240, 240}, "Fuente", true},
-        ControlRow{"ImgBot", {480, 120, 240, 240}, "Botones", true},
-        ControlRow{"ImgFus", {840, 120, 240, 240}, "Fusionar Subtitulos", true},
-        ControlRow{"ImgLan", {1200, 120, 240, 240}, "Lenguaje", true},
-        ControlRow{"ImgSinc", {1560, 120, 240, 240}, "Sincronizar", true},
-        ControlRow{"Label1", {120, 600, 540, 195}, "Archivo", false},
-        ControlRow{"TxtFileName", {120, 840, 1575, 285}, "", true},
-        ControlRow{"BtnExam", {1800, 840, 375, 255}, "...", true},
-        ControlRow{"Label2", {120, 1200, 825, 195}, "Frame Rate", false},
-        ControlRow{"CmbFrameRate", {120, 1440, 2055, 315}, "23.976", true},
-        ControlRow{"Label5", {2640, 1200, 1575, 195}, "Iniciar en  (hs:min:seg)", false},
-        ControlRow{"TxtStartHs", {2640, 1440, 2175, 285}, "0", true},
-        ControlRow{"BtnPlay", {3000, 1800, 1215, 375}, "Ejecutar", true},
-        ControlRow{"BtnAyu", {240, 1920, 855, 255}, "Botones", true},
-        ControlRow{"Label4", {4440, 1920, 375, 195}, "V 0.2", false}),
+    ::testing::Values(ControlRow{"Shape1", {45, 45, 1860, 420}, "", true},
+                      ControlRow{"ImgFont", {120, 120, 240, 240}, "Fuente", true},
+                      ControlRow{"ImgBot", {480, 120, 240, 240}, "Botones", true},
+                      ControlRow{"ImgFus", {840, 120, 240, 240}, "Fusionar Subtitulos", true},
+                      ControlRow{"ImgLan", {1200, 120, 240, 240}, "Lenguaje", true},
+                      ControlRow{"ImgSinc", {1560, 120, 240, 240}, "Sincronizar", true},
+                      ControlRow{"Label1", {120, 600, 540, 195}, "Archivo", false},
+                      ControlRow{"TxtFileName", {120, 840, 1575, 285}, "", true},
+                      ControlRow{"BtnExam", {1800, 840, 375, 255}, "...", true},
+                      ControlRow{"Label2", {120, 1200, 825, 195}, "Frame Rate", false},
+                      ControlRow{"CmbFrameRate", {120, 1440, 2055, 315}, "23.976", true},
+                      ControlRow{
+                          "Label5", {2640, 1200, 1575, 195}, "Iniciar en  (hs:min:seg)", false},
+                      ControlRow{"TxtStartHs", {2640, 1440, 2175, 285}, "0", true},
+                      ControlRow{"BtnPlay", {3000, 1800, 1215, 375}, "Ejecutar", true},
+                      ControlRow{"BtnAyu", {240, 1920, 855, 255}, "Botones", true},
+                      ControlRow{"Label4", {4440, 1920, 375, 195}, "V 0.2", false}),
     testing::RowName());
 
 TEST_F(MainWindowTest, PicturesShowSixteenPixelArtwork) {
-    for (QToolButton* picture : {form_->ImgFont, form_->ImgBot, form_->ImgFus, form_->ImgLan, form_->ImgSinc}) {
+    for (QToolButton* picture :
+         {form_->ImgFont, form_->ImgBot, form_->ImgFus, form_->ImgLan, form_->ImgSinc}) {
         SCOPED_TRACE(picture->objectName().toStdString());
         EXPECT_EQ(picture->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
         EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus);
@@ -139,12 +149,13 @@ TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The editable combo box's focus sits in its line edit.
-        if (focus->parentWidget() == form_->CmbFrameRate) focus = form_->CmbFrameRate;
+        if (focus->parentWidget() == form_->CmbFrameRate)
+            focus = form_->CmbFrameRate;
         visited << focus->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited, QStringList({"TxtFileName", "BtnExam", "CmbFrameRate", "BtnPlay", "TxtStartHs",
-                                    "TxtFileName"}));
+    EXPECT_EQ(visited, QStringList({"TxtFileName", "BtnExam", "CmbFrameRate", "BtnPlay",
+                                    "TxtStartHs", "TxtFileName"}));
 }
 
 // ---- the start-time box keeps only clock characters --------------------------------------
@@ -196,7 +207,8 @@ TEST_F(MainWindowTest, FileDialogPutsTheChosenPathInTheBox) {
 }
 
 TEST_F(MainWindowTest, FileDialogListsSubAndTxtInAnyLetterCase) {
-    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.sub.bak"}) WriteFile(name, "");
+    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.sub.bak"})
+        WriteFile(name, "");
     QStringList listed;
     auto driver = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
         dialog->setDirectory(folder_.path());
@@ -315,7 +327,8 @@ TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
 }
 
 TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
-    form_->TxtFileName->setText(QString::fromStdString(WriteFile("broken.sub", "no braces here\r\n")));
+    form_->TxtFileName->setText(
+        QString::fromStdString(WriteFile("broken.sub", "no braces here\r\n")));
     form_->TmrKey_Timer();
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
@@ -337,7 +350,8 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (Form2* bar = form_->Bar()) {
-            if (!bar->LblTexto->text().isEmpty()) barText = bar->LblTexto->text();
+            if (!bar->LblTexto->text().isEmpty())
+                barText = bar->LblTexto->text();
             mainHidden = !form_->isVisible();
             keys_->down.clear();  // X let go once playback runs
         }

@@ -1,12 +1,12 @@
 #include "player/subtitle_bar.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 namespace trelvo {
 namespace {
@@ -53,8 +53,10 @@ TEST_F(SubtitleBarTest, TextKeepsItsLinesAndMarkupAndIsCutNotGrown) {
     EXPECT_EQ(bar_.LblTexto->textFormat(), Qt::PlainText);
 
     const QRect before = bar_.LblTexto->geometry();
-    bar_.SetText(std::string(40, 'w') + std::string("\r\nline").append(std::string(30, '\n')) + "\r\nlast");
-    EXPECT_GT(bar_.LblTexto->heightForWidth(before.width()), before.height()) << "needs more room than it has";
+    bar_.SetText(std::string(40, 'w') + std::string("\r\nline").append(std::string(30, '\n')) +
+                 "\r\nlast");
+    EXPECT_GT(bar_.LblTexto->heightForWidth(before.width()), before.height())
+        << "needs more room than it has";
     EXPECT_EQ(bar_.LblTexto->geometry(), before);
     EXPECT_EQ(bar_.geometry().height(), 74);
 }

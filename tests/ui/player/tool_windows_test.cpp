@@ -1,10 +1,10 @@
 // Each tool window opens from its picture on the main window, takes the main window out of use
 // and silences the X hotkey while it is open, and gives both back however it is closed.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 #include "main_window_fixture.h"
 #include "param_names.h"

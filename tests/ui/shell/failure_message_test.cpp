@@ -1,8 +1,8 @@
 #include "shell/failure_message.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QMessageBox>
-#include <gtest/gtest.h>
 
 #include "modal_dialog.h"
 

@@ -1,8 +1,8 @@
 #include "shell/window_stacking.h"
 
+#include <gtest/gtest.h>
 #include <QWidget>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 namespace trelvo {
 namespace {

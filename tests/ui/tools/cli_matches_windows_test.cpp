@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <ostream>
 
-#include "window_fixture.h"
 #include "param_names.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
+#include "window_fixture.h"
 
 namespace trelvo {
 namespace {
@@ -46,7 +46,8 @@ struct Case {
 // Failures name the row, not its bytes.
 void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 
-class CliMatchesWindowTest : public ProgramFolderUiTest, public ::testing::WithParamInterface<Case> {
+class CliMatchesWindowTest : public ProgramFolderUiTest,
+                             public ::testing::WithParamInterface<Case> {
 protected:
     // Writes the case's files as window/NAME and cli/NAME.
     std::string Write(const char* side, const char* name, const std::string& bytes) {
@@ -70,8 +71,8 @@ TEST_P(CliMatchesWindowTest, RetimeWritesTheSameBytes) {
     Control<QPushButton>(*window, "BtnSinc")->click();
     window->close();
 
-    const CliRun cli = RunCli({"retime", QString::fromStdString(cliInput), "--from", c.from,
-                               "--to", c.to, "--delay", c.clock});
+    const CliRun cli = RunCli({"retime", QString::fromStdString(cliInput), "--from", c.from, "--to",
+                               c.to, "--delay", c.clock});
     EXPECT_EQ(cli.status, failureMessages_);
     EXPECT_EQ(Read(cliInput + ".txt"), Read(windowInput + ".txt"));
 }
@@ -89,7 +90,8 @@ TEST_P(CliMatchesWindowTest, MergeWritesTheSameBytes) {
     Control<QPushButton>(*window, "BtnFusionar")->click();
     window->close();
 
-    const CliRun cli = RunCli({"merge", QString::fromStdString(cli1), QString::fromStdString(cli2)});
+    const CliRun cli =
+        RunCli({"merge", QString::fromStdString(cli1), QString::fromStdString(cli2)});
     EXPECT_EQ(cli.status, failureMessages_);
     EXPECT_EQ(Read(cli1 + ".txt"), Read(window1 + ".txt"));
 }
@@ -104,8 +106,7 @@ TEST_P(CliMatchesWindowTest, EstimatePrintsTheLabel) {
     const QString label = Control<QLabel>(*window, "LblRate")->text();
     window->close();
 
-    const CliRun cli =
-        RunCli({"estimate", QString::fromStdString(input), "--duration", c.clock});
+    const CliRun cli = RunCli({"estimate", QString::fromStdString(input), "--duration", c.clock});
     EXPECT_EQ(cli.status, failureMessages_);
     if (cli.status == 0) {
         EXPECT_EQ(QString::fromStdString(cli.out), label + "\n");

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "window_fixture.h"
 #include "modal_dialog.h"
+#include "window_fixture.h"
 
 namespace trelvo {
 namespace {
@@ -42,8 +42,10 @@ TEST_F(MergeWindowTest, ControlsTextsAndPlacesAsDesigned) {
     const struct {
         const char* name;
         QRect geometry;
-    } controls[] = {{"Txt1File", {8, 24, 177, 19}},   {"BtnSearch1", {192, 24, 25, 17}},
-                    {"Txt2File", {8, 64, 177, 19}},   {"BtnSearch2", {192, 64, 25, 17}},
+    } controls[] = {{"Txt1File", {8, 24, 177, 19}},
+                    {"BtnSearch1", {192, 24, 25, 17}},
+                    {"Txt2File", {8, 64, 177, 19}},
+                    {"BtnSearch2", {192, 64, 25, 17}},
                     {"BtnFusionar", {8, 96, 105, 17}}};
     for (const auto& control : controls)
         EXPECT_EQ(Control<QWidget>(*window, control.name)->geometry(), control.geometry)

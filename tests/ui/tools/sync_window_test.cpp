@@ -11,8 +11,8 @@
 
 #include "formats/text_lines.h"
 #include "lang/language_file.h"
-#include "window_fixture.h"
 #include "param_names.h"
+#include "window_fixture.h"
 
 namespace trelvo {
 namespace {
@@ -56,9 +56,9 @@ TEST_F(SyncWindowTest, ControlsTextsAndPlacesAsDesigned) {
     const struct {
         const char* name;
         QRect geometry;
-    } boxes[] = {{"CmbOrigFR", {8, 24, 105, 21}},  {"TxtDelay", {128, 24, 105, 19}},
-                 {"CmbDestFR", {8, 80, 105, 21}},  {"BtnSinc", {128, 72, 105, 25}},
-                 {"Shape1", {8, 112, 225, 1}},     {"TxtEstimeT", {8, 136, 121, 19}},
+    } boxes[] = {{"CmbOrigFR", {8, 24, 105, 21}}, {"TxtDelay", {128, 24, 105, 19}},
+                 {"CmbDestFR", {8, 80, 105, 21}}, {"BtnSinc", {128, 72, 105, 25}},
+                 {"Shape1", {8, 112, 225, 1}},    {"TxtEstimeT", {8, 136, 121, 19}},
                  {"BtnEstim", {136, 136, 97, 17}}};
     for (const auto& box : boxes)
         EXPECT_EQ(Control<QWidget>(*window, box.name)->geometry(), box.geometry) << box.name;
@@ -94,8 +94,9 @@ TEST_F(SyncWindowTest, ControlsTextsAndPlacesAsDesigned) {
 }
 
 TEST_F(SyncWindowTest, LanguageChangesControlsButNotTheCaption) {
-    WriteFile("Test.Lng", "4:Original rate\r\n4:Delay (s)\r\n4:Wanted rate\r\n4:Film length\r\n"
-                          "4:Synchronize\r\n4:Estimate\r\n");
+    WriteFile("Test.Lng",
+              "4:Original rate\r\n4:Delay (s)\r\n4:Wanted rate\r\n4:Film length\r\n"
+              "4:Synchronize\r\n4:Estimate\r\n");
     LoadLanguage(FilePath("Test.Lng"), state_.Languages);
     Form4* window = Open("");
     EXPECT_EQ(Control<QLabel>(*window, "Label4")->text(), "Film length");
@@ -113,7 +114,8 @@ struct TypingRow {
 // Failures name the row, not its bytes.
 void PrintTo(const TypingRow& row, std::ostream* os) { *os << row.name; }
 
-class SyncBoxTypingTest : public ProgramFolderUiTest, public ::testing::WithParamInterface<TypingRow> {};
+class SyncBoxTypingTest : public ProgramFolderUiTest,
+                          public ::testing::WithParamInterface<TypingRow> {};
 
 TEST_P(SyncBoxTypingTest, KeepsOnlyTheCharactersTheBoxTakes) {
     Form4 window(context_, nullptr, [] { return std::string(); });

@@ -17,8 +17,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/virtual_keys.h"
 #include "player/main_window.h"
-#include "shell/virtual_keys.h"
 
 // After the program's headers: Xlib's macros (None, Bool) would clash with their names.
 #include <X11/Xlib.h>
@@ -62,7 +62,7 @@ public:
 };
 
 struct Player {
-    Player() : context{state, folder.path().toStdString(), [](QWidget*) {}}, host(context) {
+    Player() : context{state, folder.path().toStdString(), [](QWidget*) {}}, host(context, state) {
         // One text per second, shown and cleared on alternate steps, for an hour.
         std::ofstream file(folder.filePath("bench.sub").toStdString(), std::ios::binary);
         for (int second = 1; second < 3600; second += 2)

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "player/app_state.h"
 #include "player/main_window.h"
-#include "shell/app_state.h"
-#include "shell/failure_message.h"
-#include "shell/window_context.h"
+#include "widgets/failure_message.h"
+#include "widgets/window_context.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         QFile::encodeName(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
             .toStdString();
     trelvo::WindowContext context{state, programFolder, &trelvo::ShowFailureMessageBox};
-    trelvo::Form1 mainWindow(context);
+    trelvo::Form1 mainWindow(context, state);
     mainWindow.Form_Load();
     return app.exec();
 }

@@ -7,8 +7,8 @@
 
 #include "formats/text_rules.h"
 #include "lang/language_folder.h"
-#include "shell/program_folder.h"
-#include "shell/record_file.h"
+#include "platform/program_folder.h"
+#include "settings/record_file.h"
 
 namespace trelvo {
 namespace {

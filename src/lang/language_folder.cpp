@@ -5,7 +5,7 @@
 
 #include "formats/text_rules.h"
 #include "lang/language_file.h"
-#include "shell/program_folder.h"
+#include "platform/program_folder.h"
 
 namespace trelvo {
 namespace {

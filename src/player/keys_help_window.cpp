@@ -1,8 +1,8 @@
 #include "player/keys_help_window.h"
 
 #include "lang/window_texts.h"
-#include "shell/shape_frame.h"
-#include "shell/window_layout.h"
+#include "widgets/shape_frame.h"
+#include "widgets/window_layout.h"
 
 namespace trelvo {
 namespace {

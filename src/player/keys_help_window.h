@@ -2,7 +2,7 @@
 // The keys help window: lists the main window's keyboard shortcuts and the program version.
 // Closing it enables the main window again and clears DialogOpen.
 
-#include "shell/tool_window.h"
+#include "widgets/tool_window.h"
 
 namespace trelvo {
 

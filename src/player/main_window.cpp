@@ -14,11 +14,11 @@
 #include "formats/frame_rates.h"
 #include "lang/language_choice.h"
 #include "lang/window_texts.h"
+#include "platform/window_stacking.h"
 #include "player/start_time_filter.h"
 #include "player/subtitle_bar.h"
-#include "shell/shape_frame.h"
-#include "shell/window_layout.h"
-#include "shell/window_stacking.h"
+#include "widgets/shape_frame.h"
+#include "widgets/window_layout.h"
 
 namespace trelvo {
 namespace {
@@ -42,16 +42,18 @@ QToolButton* MakePictureButton(QWidget* parent, const char* name, const char* pi
 
 }  // namespace
 
-Form1::Form1(WindowContext& context) : Form1(context, MakeSystemKeyState()) {}
+Form1::Form1(WindowContext& context, PlaybackState& playback)
+    : Form1(context, playback, MakeSystemKeyState()) {}
 
-Form1::Form1(WindowContext& context, std::unique_ptr<KeyState> keys)
+Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<KeyState> keys)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       context_(context),
+      playback_(playback),
       keys_(std::move(keys)),
       texts_(this),
-      engine_(*this, context.state) {
+      engine_(*this, playback) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvo  (Micro DVD)"));
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
@@ -148,7 +150,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     // next pass and its end sequence must not bring this window back.
     closing_ = true;
     TmrKey->stop();
-    context_.state.StopFlag = kTrue;
+    playback_.StopFlag = kTrue;
     event->accept();
     QCoreApplication::quit();
 }

@@ -10,11 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "lang/widget_texts.h"
+#include "platform/key_state.h"
 #include "player/playback_engine.h"
-#include "shell/font_settings.h"
-#include "shell/key_state.h"
-#include "shell/window_context.h"
+#include "player/playback_state.h"
+#include "settings/font_settings.h"
+#include "widgets/widget_texts.h"
+#include "widgets/window_context.h"
 
 class QComboBox;
 class QLabel;
@@ -31,9 +32,9 @@ class Form1 : public QWidget, public PlaybackHost {
     Q_OBJECT
 public:
     // Reads the system-wide key state of the window system.
-    explicit Form1(WindowContext& context);
+    Form1(WindowContext& context, PlaybackState& playback);
     // Reads keys from the given state (tests script it).
-    Form1(WindowContext& context, std::unique_ptr<KeyState> keys);
+    Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<KeyState> keys);
     ~Form1() override;
 
     // Start-up: frame rates, font settings, on top and shown, then the remembered language.
@@ -106,6 +107,7 @@ private:
     bool TxtStartHs_KeyPress(const QString& typed) const;
 
     WindowContext& context_;
+    PlaybackState& playback_;
     std::unique_ptr<KeyState> keys_;
     WidgetTexts texts_;
     PlaybackEngine engine_;

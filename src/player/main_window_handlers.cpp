@@ -6,15 +6,15 @@
 #include <QLineEdit>
 
 #include "formats/text_lines.h"
-#include "lang/language_chooser.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_stacking.h"
 #include "player/keys_help_window.h"
+#include "player/language_chooser.h"
 #include "player/main_window.h"
-#include "shell/display_text.h"
-#include "shell/subtitle_file_filter.h"
-#include "shell/virtual_keys.h"
-#include "shell/window_stacking.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
+#include "widgets/display_text.h"
+#include "widgets/subtitle_file_filter.h"
 
 namespace trelvo {
 

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "formats/clock_text.h"
+#include "platform/window_stacking.h"
 #include "player/main_window.h"
 #include "player/subtitle_bar.h"
-#include "shell/window_stacking.h"
 
 namespace trelvo {
 namespace {
@@ -24,12 +24,12 @@ std::string Form1::FileBoxText() { return BoxBytes(TxtFileName); }
 
 LoadOutcome Form1::LoadList() {
     return LoadSubtitles(FileBoxText(), CmbFrameRate->currentText().toStdString(),
-                         context_.state.Subtitles);
+                         playback_.Subtitles);
 }
 
 void Form1::ShowBar() {
     if (!bar_) {
-        bar_ = std::make_unique<Form2>(context_.state);
+        bar_ = std::make_unique<Form2>(playback_);
         bar_->Form_Load();
     } else {
         bar_->show();

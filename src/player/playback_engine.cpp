@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/virtual_keys.h"
+#include "platform/virtual_keys.h"
 
 namespace trelvo {
 

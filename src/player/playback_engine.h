@@ -1,5 +1,5 @@
 #pragma once
-// The playback engine: plays AppState::Subtitles second by second against the host's clock.
+// The playback engine: plays PlaybackState::Subtitles second by second against the host's clock.
 // It reaches windows, clock and keyboard only through PlaybackHost, so tests drive it with a
 // scripted host.
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "formats/text_rules.h"
+#include "player/playback_state.h"
 #include "player/script_loader.h"
-#include "shell/app_state.h"
 
 namespace trelvo {
 
@@ -19,7 +19,7 @@ public:
     virtual ~PlaybackHost() = default;
 
     virtual std::string FileBoxText() = 0;  // TxtFileName, untrimmed
-    virtual LoadOutcome LoadList() = 0;     // LoadSubtitles into AppState::Subtitles
+    virtual LoadOutcome LoadList() = 0;     // LoadSubtitles into PlaybackState::Subtitles
     virtual void ShowBar() = 0;             // creates and places the bar when absent
     // Seconds of TxtStartHs; nullopt when the text leaves the 32-bit range.
     virtual std::optional<double> StartPosition() = 0;
@@ -46,7 +46,7 @@ public:
 
 class PlaybackEngine {
 public:
-    PlaybackEngine(PlaybackHost& host, AppState& state) : host_(host), state_(state) {}
+    PlaybackEngine(PlaybackHost& host, PlaybackState& state) : host_(host), state_(state) {}
 
     // The start sequence; runs the loop and returns when playback has ended (at once when the
     // file box is empty or nothing can be played).
@@ -71,7 +71,7 @@ private:
     void EndPlayback();
 
     PlaybackHost& host_;
-    AppState& state_;
+    PlaybackState& state_;
 };
 
 }  // namespace trelvo

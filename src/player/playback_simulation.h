@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "player/playback_engine.h"
-#include "shell/app_state.h"
+#include "player/playback_state.h"
 
 namespace trelvo {
 
@@ -65,7 +65,7 @@ private:
     std::string fileBoxText_;
     std::string frameRateText_;
     std::string startText_;
-    AppState state_;
+    PlaybackState state_;
     PlaybackEngine engine_;
     double clock_ = 0;
     bool barShown_ = false;

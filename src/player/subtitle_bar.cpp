@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "shell/display_text.h"
-#include "shell/twips.h"
-#include "shell/window_layout.h"
-#include "shell/window_stacking.h"
+#include "platform/window_stacking.h"
+#include "widgets/display_text.h"
+#include "widgets/twips.h"
+#include "widgets/window_layout.h"
 
 namespace trelvo {
 namespace {
@@ -20,7 +20,7 @@ constexpr int kDesignedLabelWidthTwips = 7695;
 
 }  // namespace
 
-Form2::Form2(AppState& state)
+Form2::Form2(PlaybackState& state)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       state_(state) {
     setObjectName(QStringLiteral("Form2"));

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <string>
 
-#include "shell/app_state.h"
-#include "shell/font_settings.h"
+#include "player/playback_state.h"
+#include "settings/font_settings.h"
 
 class QLabel;
 
@@ -18,7 +18,7 @@ namespace trelvo {
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(AppState& state);
+    explicit Form2(PlaybackState& state);
 
     // Places the bar at the bottom edge of the whole primary screen (taskbar included), as wide
     // as the screen and 1110 twips high, and puts it on top, shown without activation.
@@ -40,7 +40,7 @@ private:
     void LblTexto_Click();
     void LblTexto_DblClick();
 
-    AppState& state_;
+    PlaybackState& state_;
     bool clickPressed_ = false;  // a left press that a release may turn into a click
     bool dragging_ = false;
     QPoint dragOffset_;  // pointer position within the window while dragging

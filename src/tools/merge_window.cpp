@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "formats/text_rules.h"
-#include "shell/subtitle_file_filter.h"
-#include "shell/window_layout.h"
 #include "tools/merge.h"
+#include "widgets/subtitle_file_filter.h"
+#include "widgets/window_layout.h"
 
 namespace trelvo {
 namespace {

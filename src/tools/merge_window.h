@@ -1,7 +1,7 @@
 #pragma once
 // The merger window: joins two parts of a subtitle file into one, shifting part 2 after part 1.
 
-#include "shell/tool_window.h"
+#include "widgets/tool_window.h"
 
 class QFileDialog;
 class QLineEdit;

@@ -11,13 +11,13 @@
 #include "formats/number_text.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
-#include "shell/display_text.h"
-#include "shell/shape_frame.h"
-#include "shell/window_layout.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/retime.h"
 #include "tools/sync_box_keys.h"
 #include "tools/typed_character_filter.h"
+#include "widgets/display_text.h"
+#include "widgets/shape_frame.h"
+#include "widgets/window_layout.h"
 
 namespace trelvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/tool_window.h"
+#include "widgets/tool_window.h"
 
 class QComboBox;
 class QLabel;

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "lang/window_texts.h"
-#include "shell/app_state.h"
-#include "shell/window_context.h"
+#include "player/app_state.h"
+#include "widgets/window_context.h"
 
 namespace trelvo::test {
 

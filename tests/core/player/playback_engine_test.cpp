@@ -6,8 +6,8 @@
 
 #include <ostream>
 
+#include "platform/virtual_keys.h"
 #include "scripted_host.h"
-#include "shell/virtual_keys.h"
 
 namespace trelvo {
 
@@ -27,7 +27,7 @@ const std::vector<SubtitleEntry> kThree = {{3, 5, "A"}, {5, 6, "B"}, {20, 22, "C
 
 class PlaybackEngineTest : public ::testing::Test {
 protected:
-    AppState state_;
+    PlaybackState state_;
     ScriptedHost host_{state_};
     PlaybackEngine& engine_ = host_.engine;
 };
@@ -234,7 +234,7 @@ TEST_F(PlaybackEngineTest, StartInsideARunningPlaybackUnwindsBothLoops) {
 }
 
 TEST(FindStartIndex, FirstEntryStartingAtOrAfter) {
-    AppState state;
+    PlaybackState state;
     ScriptedHost host(state);
     state.Subtitles = kThree;
     std::int32_t index = 0;

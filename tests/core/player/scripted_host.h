@@ -29,7 +29,7 @@ class ScriptedHost : public PlaybackHost {
 public:
     static constexpr double kPollInterval = 0.01;
 
-    explicit ScriptedHost(AppState& state) : engine(*this, state), state_(state) {}
+    explicit ScriptedHost(PlaybackState& state) : engine(*this, state), state_(state) {}
 
     // What the host serves.
     std::string fileBox = "film.sub";
@@ -120,7 +120,7 @@ private:
         std::function<void()> action;
         bool fired = false;
     };
-    AppState& state_;
+    PlaybackState& state_;
     std::vector<Event> events_;
     std::map<int, std::vector<std::pair<double, double>>> keys_;
     std::map<int, double> lastTest_;

@@ -20,9 +20,10 @@
 #include <vector>
 
 #include "formats/clock_text.h"
+#include "platform/window_stacking.h"
+#include "player/app_state.h"
 #include "player/main_window.h"
 #include "player/subtitle_bar.h"
-#include "shell/window_stacking.h"
 
 namespace trelvo {
 namespace {
@@ -64,7 +65,7 @@ protected:
         ASSERT_NE(xtermWindow_, 0u);
         context_ = std::make_unique<WindowContext>(WindowContext{
             state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }});
-        form_ = std::make_unique<Form1>(*context_);
+        form_ = std::make_unique<Form1>(*context_, state_);
         form_->Form_Load();
         // A failing test must not leave a playback running: stop any after 30 s.
         QObject::connect(&watchdog_, &QTimer::timeout, [this] { state_.StopFlag = kTrue; });

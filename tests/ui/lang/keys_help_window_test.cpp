@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "lang/language_file.h"
-#include "shell/shape_frame.h"
+#include "widgets/shape_frame.h"
 #include "window_fixture.h"
 
 namespace trelvo {

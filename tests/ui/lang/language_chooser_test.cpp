@@ -1,4 +1,4 @@
-#include "lang/language_chooser.h"
+#include "player/language_chooser.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -28,7 +28,7 @@ class LanguageChooserTest : public ProgramFolderUiTest {
 protected:
     // The main window as the program starts it, and the chooser opened from its icon.
     void Open() {
-        main_ = std::make_unique<Form1>(context_);
+        main_ = std::make_unique<Form1>(context_, state_);
         main_->Form_Load();
         main_->ImgLan_Click();
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -107,7 +107,7 @@ TEST_F(LanguageChooserTest, LoadChangesChooserAndMainWindowAtOnceAndRemembersThe
     // The next start of the program shows the same language.
     AppState restarted;
     WindowContext restartedContext{restarted, context_.programFolder, [](QWidget*) {}};
-    Form1 again(restartedContext);
+    Form1 again(restartedContext, restarted);
     again.Form_Load();
     EXPECT_EQ(ShownText(again, "Label1", TextProperty::Caption), "File");
     EXPECT_EQ(ShownText(again, "BtnPlay", TextProperty::Caption), "Play");

@@ -8,9 +8,9 @@
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
 #include "lang/language_choice.h"
-#include "lang/language_chooser.h"
 #include "lang/language_file.h"
 #include "player/keys_help_window.h"
+#include "player/language_chooser.h"
 #include "player/main_window.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
@@ -141,7 +141,7 @@ protected:
     // Opens the window as the program does, with the file remembered as the chosen language.
     std::unique_ptr<QWidget> OpenWindow(int window) {
         if (window == 1) {
-            auto main = std::make_unique<Form1>(context_);
+            auto main = std::make_unique<Form1>(context_, state_);
             main->Form_Load();
             return main;
         }

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "player/app_state.h"
 #include "player/main_window.h"
 #include "scripted_key_state.h"
-#include "shell/app_state.h"
-#include "shell/window_context.h"
+#include "widgets/window_context.h"
 
 namespace trelvo::testing {
 
@@ -22,7 +22,7 @@ protected:
         : context_{state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }} {
         auto keys = std::make_unique<ScriptedKeyState>();
         keys_ = keys.get();
-        form_ = std::make_unique<Form1>(context_, std::move(keys));
+        form_ = std::make_unique<Form1>(context_, state_, std::move(keys));
         form_->Form_Load();
     }
 

@@ -17,10 +17,10 @@
 #include "main_window_fixture.h"
 #include "modal_dialog.h"
 #include "param_names.h"
+#include "platform/virtual_keys.h"
 #include "player/subtitle_bar.h"
-#include "shell/shape_frame.h"
-#include "shell/twips.h"
-#include "shell/virtual_keys.h"
+#include "widgets/shape_frame.h"
+#include "widgets/twips.h"
 
 namespace trelvo {
 namespace {

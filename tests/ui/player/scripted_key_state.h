@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "shell/key_state.h"
+#include "platform/key_state.h"
 
 namespace trelvo::testing {
 

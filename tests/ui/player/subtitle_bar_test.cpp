@@ -17,7 +17,7 @@ protected:
 
     void Click() { QTest::mouseClick(bar_.LblTexto, Qt::LeftButton, {}, QPoint(20, 20)); }
 
-    AppState state_;
+    PlaybackState state_;
     Form2 bar_;
 };
 

@@ -8,8 +8,8 @@
 
 #include "main_window_fixture.h"
 #include "param_names.h"
-#include "shell/tool_window.h"
-#include "shell/virtual_keys.h"
+#include "platform/virtual_keys.h"
+#include "widgets/tool_window.h"
 #include "window_fixture.h"
 
 namespace trelvo::testing {

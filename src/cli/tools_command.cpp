@@ -1,0 +1,202 @@
+#include "cli/tools_command.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "formats/clock_text.h"
+#include "formats/number_text.h"
+#include "formats/text_lines.h"
+#include "formats/text_rules.h"
+#include "player/playback_simulation.h"
+#include "tools/frame_rate_estimate.h"
+#include "tools/merge.h"
+#include "tools/retime.h"
+
+namespace trelvo {
+namespace {
+
+constexpr std::string_view kProgram = "trelvo-tools";
+
+constexpr std::string_view kUsage =
+    "usage: trelvo-tools retime FILE --from RATE --to RATE [--delay CLOCK]\n"
+    "       trelvo-tools merge PART1 PART2\n"
+    "       trelvo-tools estimate FILE --duration CLOCK\n"
+    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK]\n"
+    "       trelvo-tools --help | --version\n";
+
+constexpr std::string_view kHelp =
+    "\n"
+    "  retime    writes FILE.txt: every frame converted from one rate to the other,\n"
+    "            halves rounding up, plus the delay in frames of the new rate\n"
+    "  merge     writes PART1.txt: part 1, then part 2 shifted behind part 1's last end frame\n"
+    "  estimate  prints the frame rate that fits the film's duration\n"
+    "  schedule  plays FILE on a simulated clock; prints one tab-separated line per event:\n"
+    "            SECOND show INDEX TEXT, SECOND clear INDEX, and last SECOND stop H:M:S\n"
+    "\n"
+    "RATE is a number (23.976); CLOCK is seconds, M:S or H:M:S (-5, 1:30, 1:02:03).\n"
+    "Exit status: 0 done, 1 the work failed (partial output is kept), 2 usage error.\n";
+
+int Report(std::ostream& err, const ToolFailure& failure) {
+    err << kProgram << ": ";
+    if (!failure.file.empty()) {
+        err << failure.file << ':';
+        if (failure.line > 0)
+            err << failure.line << ':';
+        err << ' ';
+    }
+    err << FailureReason(failure.kind) << '\n';
+    return kExitFailure;
+}
+
+int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
+    const std::string& file = line.files[0];
+    // The window does nothing for a name that is not a plain file; nothing is created here either.
+    if (!IsPlainFile(file))
+        return Report(err, {ToolFailureKind::CannotOpenInput, file});
+    const double orig = ReadNumber(TrimBlanks(line.Option("from", "")));
+    const double dest = ReadNumber(TrimBlanks(line.Option("to", "")));
+    const std::string delayText = line.Option("delay", "0");
+    const auto failure = RetimeFile(
+        file, orig, dest, [&delayText] { return ParseClockText(delayText); }, [] {});
+    return failure ? Report(err, *failure) : kExitOk;
+}
+
+int RunMerge(const CommandLine& line, std::ostream&, std::ostream& err) {
+    const auto failure = MergeParts({line.files[0], line.files[1]}, [] {});
+    return failure ? Report(err, *failure) : kExitOk;
+}
+
+int RunEstimate(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const RateEstimate estimate = EstimateFrameRate(line.Option("duration", ""), line.files[0]);
+    if (estimate.failure)
+        return Report(err, *estimate.failure);
+    out << estimate.label << '\n';
+    return kExitOk;
+}
+
+std::string_view LoadFailureReason(LoadFailure failure) {
+    switch (failure) {
+        case LoadFailure::None:
+            break;
+        case LoadFailure::CannotOpen:
+            return "cannot open for reading";
+        case LoadFailure::MalformedLine:
+            return "malformed line (a field without its closing brace)";
+        case LoadFailure::BadFrameRate:
+            return "frame rate reads 0 or a second is out of range";
+        case LoadFailure::BarTooFar:
+            return "a \"|\" too far into the line";
+    }
+    return "cannot load";
+}
+
+int ReportRefusal(std::ostream& err, const std::string& file, const PlaybackRefusal& refusal) {
+    err << kProgram << ": ";
+    switch (refusal.why) {
+        case PlayRefusal::LoadFailed:
+            err << file << ':';
+            if (refusal.load.line > 0)
+                err << refusal.load.line << ':';
+            err << ' ' << LoadFailureReason(refusal.load.failure) << '\n';
+            break;
+        case PlayRefusal::EmptyList:
+            err << file << ": no subtitles to play\n";
+            break;
+        case PlayRefusal::StartTimeOutOfRange:
+            err << "start time out of range\n";
+            break;
+    }
+    return kExitFailure;
+}
+
+// Line breaks back to the "|" of the file, so one event stays on one line.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            line += '|';
+            ++i;
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
+int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const std::string& file = line.files[0];
+    if (file.empty())
+        return Report(err, {ToolFailureKind::EmptyName, {}});
+    PlaybackSimulation simulation(file, line.Option("fps", ""), line.Option("start", "0"));
+    simulation.Run();
+    if (simulation.Refusal())
+        return ReportRefusal(err, file, *simulation.Refusal());
+    for (const PlaybackEvent& event : simulation.Events()) {
+        out << NumberText(event.second) << '\t';
+        switch (event.kind) {
+            case PlaybackEvent::Kind::Show:
+                out << "show\t" << event.index << '\t' << OneLine(event.text) << '\n';
+                break;
+            case PlaybackEvent::Kind::Clear:
+                out << "clear\t" << event.index << '\n';
+                break;
+            case PlaybackEvent::Kind::Stop:
+                out << "stop\t" << event.text << '\n';
+                break;
+        }
+    }
+    return kExitOk;
+}
+
+struct Command {
+    std::string_view name;
+    CommandShape shape;
+    int (*run)(const CommandLine& line, std::ostream& out, std::ostream& err);
+};
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+        {"retime", {1, {"from", "to"}, {"delay"}}, RunRetime},
+        {"merge", {2, {}, {}}, RunMerge},
+        {"estimate", {1, {"duration"}, {}}, RunEstimate},
+        {"schedule", {1, {"fps"}, {"start"}}, RunSchedule},
+    };
+    return commands;
+}
+
+int UsageFailure(std::ostream& err, std::string_view message) {
+    err << kProgram << ": " << message << '\n' << kUsage;
+    return kExitUsage;
+}
+
+}  // namespace
+
+int RunToolsCommand(std::span<const std::string_view> args, std::string_view version,
+                    std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << kUsage;
+        return kExitUsage;
+    }
+    const std::string_view command = args[0];
+    if (std::ranges::find(args, "--help") != args.end() || command == "-h") {
+        out << kUsage << kHelp;
+        return kExitOk;
+    }
+    if (command == "--version") {
+        out << kProgram << ' ' << version << '\n';
+        return kExitOk;
+    }
+    for (const Command& known : Commands()) {
+        if (known.name != command)
+            continue;
+        std::string error;
+        const auto line = ParseCommandLine(args.subspan(1), known.shape, error);
+        return line ? known.run(*line, out, err) : UsageFailure(err, error);
+    }
+    return UsageFailure(err, "unknown command " + std::string(command));
+}
+
+}  // namespace trelvo

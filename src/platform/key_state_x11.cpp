@@ -1,0 +1,147 @@
+// X11: XInput2 raw key events on the root window latch every press (raw events are only
+// observed, so the focused program still gets its keys), and XQueryKeymap tells what is down
+// now. The events are read on a connection of our own: its queue fills whether or not Qt is
+// dispatching, its event selection cannot disturb Qt's, and a socket notifier on it wakes the
+// event loop as soon as a key goes down.
+
+#include "platform/key_state.h"
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/virtual_keys.h"
+
+namespace trelvo {
+namespace {
+
+constexpr int kKeycodeCount = 256;
+
+class X11KeyState : public KeyState {
+public:
+    X11KeyState(Display* display, int xiOpcode) : display_(display), xiOpcode_(xiOpcode) {
+        notifier_ =
+            std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                         [this] { ReadEvents(); });
+    }
+
+    ~X11KeyState() override {
+        notifier_.reset();
+        XCloseDisplay(display_);
+    }
+
+    // The socket notifier wakes the loop on every press and release, so idle polling can be
+    // slow. After a key tested pressed the next test must come soon, though: a tap whose press
+    // and release were both read at one test has no release event left to wake the loop, and
+    // the engine needs a test that sees the key up before the next press counts.
+    int PollIntervalMs() const override {
+        const bool anyReported =
+            std::any_of(reported_.begin(), reported_.end(), [](bool b) { return b; });
+        return anyReported ? 5 : 100;
+    }
+
+    bool KeyPressed(int virtualKey) override {
+        const KeyCode code = KeyCodeOf(virtualKey);
+        if (code == 0)
+            return false;
+        // The keymap query first: its round trip brings in every raw event sent before it, so
+        // a press seen down now also clears its own latch in this same test. The other order
+        // could leave that press latched and report it again at the next test, hiding the
+        // release that should end a seek.
+        char keys[32];
+        XQueryKeymap(display_, keys);
+        const bool downNow = (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U;
+        ReadEvents();
+        const bool wentDown = latched_[code];
+        latched_[code] = false;
+        reported_[code] = downNow || wentDown;
+        return reported_[code];
+    }
+
+private:
+    KeyCode KeyCodeOf(int virtualKey) const {
+        switch (virtualKey) {
+            case kVkX:
+                return XKeysymToKeycode(display_, XK_x);
+            case kVkT:
+                return XKeysymToKeycode(display_, XK_t);
+            // The keypad keys by their physical key: the keycode is the same with NumLock on or
+            // off.
+            case kVkNumpad6:
+                return XKeysymToKeycode(display_, XK_KP_6);
+            case kVkNumpad4:
+                return XKeysymToKeycode(display_, XK_KP_4);
+            default:
+                return 0;
+        }
+    }
+
+    void ReadEvents() {
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            XGenericEventCookie* cookie = &event.xcookie;
+            if (cookie->type != GenericEvent || cookie->extension != xiOpcode_)
+                continue;
+            if (!XGetEventData(display_, cookie))
+                continue;
+            if (cookie->evtype == XI_RawKeyPress) {
+                const int detail = static_cast<const XIRawEvent*>(cookie->data)->detail;
+                if (detail > 0 && detail < kKeycodeCount)
+                    latched_[static_cast<std::size_t>(detail)] = true;
+            }
+            XFreeEventData(display_, cookie);
+        }
+    }
+
+    Display* display_;
+    int xiOpcode_;
+    std::array<bool, kKeycodeCount> latched_{};
+    std::array<bool, kKeycodeCount> reported_{};  // what the last test of each key answered
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// Our own connection to the display Qt uses, selecting raw key events of every master
+// keyboard; nullptr when the server lacks XInput 2.2.
+std::unique_ptr<KeyState> OpenRawKeyConnection(const char* displayName) {
+    Display* display = XOpenDisplay(displayName);
+    if (display == nullptr)
+        return nullptr;
+    int opcode = 0, firstEvent = 0, firstError = 0;
+    int major = 2, minor = 2;
+    if (!XQueryExtension(display, "XInputExtension", &opcode, &firstEvent, &firstError) ||
+        XIQueryVersion(display, &major, &minor) != Success) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+    XISetMask(bits.data(), XI_RawKeyPress);
+    // Releases only wake the loop, so that a key is seen up before its next press.
+    XISetMask(bits.data(), XI_RawKeyRelease);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
+    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    XFlush(display);
+    return std::make_unique<X11KeyState>(display, opcode);
+}
+
+}  // namespace
+
+std::unique_ptr<KeyState> MakeSystemKeyState() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::make_unique<NoKeyState>();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* qtDisplay = x11 ? x11->display() : nullptr;
+    auto keys = OpenRawKeyConnection(qtDisplay ? DisplayString(qtDisplay) : nullptr);
+    if (!keys)
+        return std::make_unique<NoKeyState>();
+    return keys;
+}
+
+}  // namespace trelvo

@@ -1,0 +1,12 @@
+#include "platform/program_folder.h"
+
+namespace trelvo {
+
+std::string ProgramFilePath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    path += PathSep(folder);
+    path += name;
+    return path;
+}
+
+}  // namespace trelvo

@@ -1,0 +1,72 @@
+#include "settings/font_settings.h"
+
+#include "formats/number_text.h"
+#include "platform/program_folder.h"
+#include "settings/record_file.h"
+
+namespace trelvo {
+namespace {
+
+constexpr std::size_t kSizeOffset = 200;
+constexpr std::size_t kBoldOffset = 202;
+constexpr std::size_t kItalicOffset = 204;
+
+std::string SettingsPath(const std::string& programFolder) {
+    return ProgramFilePath(programFolder, kFontSettingsFileName);
+}
+
+}  // namespace
+
+FontSettings DefaultFontSettings() {
+    return FontSettings{FixedWidth("Times New Roman", kFontNameWidth), 14, kTrue, kFalse};
+}
+
+std::string_view FontFace(const FontSettings& settings) {
+    const std::string_view name = settings.FontName;
+    return TrimBlanks(name.substr(0, name.find('\0')));
+}
+
+std::string FontRecord(const FontSettings& settings) {
+    std::string record = FixedWidth(settings.FontName, kFontNameWidth);
+    record.resize(kFontRecordSize, '\0');
+    PutInt16(record, kSizeOffset, settings.Size);
+    PutInt16(record, kBoldOffset, settings.Bold);
+    PutInt16(record, kItalicOffset, settings.Italic);
+    return record;
+}
+
+FontSettings FontFromRecord(std::string_view record) {
+    return FontSettings{std::string(record.substr(0, kFontNameWidth)),
+                        GetInt16(record, kSizeOffset), GetInt16(record, kBoldOffset),
+                        GetInt16(record, kItalicOffset)};
+}
+
+void LoadFontSettings(const std::string& programFolder, FontSettings& settings) {
+    RecordFile file(SettingsPath(programFolder));
+    if (file.IsOpen() && HoldsOneRecord(file.Length(), kFontRecordSize)) {
+        settings = FontFromRecord(file.ReadRecord1(kFontRecordSize));
+        return;
+    }
+    settings = DefaultFontSettings();
+    if (file.IsOpen())
+        file.WriteRecord1(FontRecord(settings));  // unwritable: defaults still hold
+}
+
+bool SaveFontSettings(const std::string& programFolder, const FontSettings& settings) {
+    RecordFile file(SettingsPath(programFolder));
+    return file.IsOpen() && file.WriteRecord1(FontRecord(settings));
+}
+
+bool TakeFontChoice(FontSettings& settings, std::string_view faceName, double pointSize, bool bold,
+                    bool italic) {
+    const std::optional<std::int16_t> size = RoundToInt16(pointSize);
+    if (!size)
+        return false;
+    settings.Size = *size;
+    settings.FontName = FixedWidth(faceName, kFontNameWidth);
+    settings.Italic = ToTruth(italic);
+    settings.Bold = ToTruth(bold);
+    return true;
+}
+
+}  // namespace trelvo

@@ -1,9 +1,0 @@
-#include "shell/program_folder.h"
-
-namespace trelvo {
-
-std::string PathSep(std::string_view folder) {
-    return (!folder.empty() && folder.back() == '/') ? std::string() : std::string("/");
-}
-
-}  // namespace trelvo

@@ -1,0 +1,44 @@
+#include "widgets/tool_window.h"
+
+#include <QCloseEvent>
+
+#include <QIcon>
+#include "platform/window_stacking.h"
+#include "widgets/window_layout.h"
+
+namespace trelvo {
+
+ToolWindow::ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNumber)
+    : QWidget(
+          nullptr,  // not a child of the main window, which is disabled while this is open
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      context_(context),
+      mainWindow_(mainWindow),
+      texts_(this),
+      windowNumber_(windowNumber) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
+}
+
+void ToolWindow::ShowOnTop() {
+    CenterOnScreen(this);
+    SetTopmost(this);
+    activateWindow();
+}
+
+void ToolWindow::ApplyOwnLanguage() {
+    ApplyLanguage(context_.state.Languages, static_cast<std::uint8_t>(windowNumber_), texts_);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    if (working_) {
+        event->ignore();
+        return;
+    }
+    if (mainWindow_)
+        mainWindow_->setEnabled(true);
+    context_.state.DialogOpen = kFalse;
+    event->accept();
+}
+
+}  // namespace trelvo

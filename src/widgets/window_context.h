@@ -1,0 +1,27 @@
+#pragma once
+// What every window of the program is handed: the state the windows share, the program folder
+// and the program's one failure message (a seam that tests replace).
+
+#include <functional>
+#include <string>
+
+#include "formats/text_rules.h"
+#include "lang/language_table.h"
+
+class QWidget;
+
+namespace trelvo {
+
+struct SharedWindowState {
+    LanguageTable Languages = ResetLanguageTable();
+    Truth DialogOpen = kFalse;  // while true the X hotkey does nothing
+};
+
+struct WindowContext {
+    SharedWindowState& state;
+    std::string programFolder;
+    // Shows "Trelvo" under "Archivo Invalido - Invalid File" (question icon, OK) over parent.
+    std::function<void(QWidget* parent)> showFailureMessage;
+};
+
+}  // namespace trelvo

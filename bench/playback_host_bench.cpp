@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/virtual_keys.h"
+#include "player/app_state.h"
 #include "player/main_window.h"
 
 // After the program's headers: Xlib's macros (None, Bool) would clash with their names.
@@ -101,9 +102,8 @@ void BM_PlaybackCostAndStepLateness(benchmark::State& bench) {
         player.host.BtnPlay_Click();
         const double cpu = CpuSeconds() - cpuStart, wall = Now() - wallStart;
         std::vector<double> lateMs;
-        // Steps after the first one are timed to the clock's whole seconds.
-        for (std::size_t i = 1; i < player.host.stepTimes.size(); ++i) {
-            const double t = player.host.stepTimes[i];
+        // Every step is timed to one of the clock's whole seconds.
+        for (const double t : player.host.stepTimes) {
             lateMs.push_back((t - std::floor(t)) * 1000);
         }
         bench.counters["cpu_percent_of_core"] = 100 * cpu / wall;

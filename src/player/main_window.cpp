@@ -53,7 +53,7 @@ Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<Ke
       playback_(playback),
       keys_(std::move(keys)),
       texts_(this),
-      engine_(*this, playback) {
+      engine_(playback, *this, *this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvo  (Micro DVD)"));
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
@@ -134,7 +134,7 @@ void Form1::FillFrameRates() {
 void Form1::Form_Load() {
     FillFrameRates();
     LoadFontSettings(context_.programFolder, Font);
-    engine_.KeyArmed = kFalse;
+    KeyArmed = kFalse;
     CenterOnScreen(this);
     SetTopmost(this);
     show();

@@ -28,7 +28,7 @@ namespace trelvo {
 class Form2;
 class ShapeFrame;
 
-class Form1 : public QWidget, public PlaybackHost {
+class Form1 : public QWidget, private PlaybackLoop, private PlaybackView {
     Q_OBJECT
 public:
     // Reads the system-wide key state of the window system.
@@ -53,10 +53,13 @@ public:
 
     // The bar while playback runs, else null.
     Form2* Bar() const { return bar_.get(); }
-    PlaybackEngine& Engine() { return engine_; }
+    const PlaybackEngine& Engine() const { return engine_; }
 
     // The record the font dialog edits and the bar's label takes at each playback start.
     FontSettings Font;
+    // The X hotkey starts playback only while armed: every tick that runs while no dialog is
+    // open arms it; start-up and the end of playback disarm it.
+    Truth KeyArmed = kFalse;
 
     ShapeFrame* Shape1;
     QToolButton* ImgFont;
@@ -76,32 +79,27 @@ public:
     QLabel* Label4;
     QTimer* TmrKey;
 
-    // PlaybackHost
-    std::string FileBoxText() override;
-    LoadOutcome LoadList() override;
-    void ShowBar() override;
-    std::optional<double> StartPosition() override;
-    void SetBarText(const std::string& text) override;
-    void SetBarFont() override;
-    void HideMainWindow() override;
-    void ShowMainWindow() override;
-    double ClockSeconds() override;
-    bool KeyPressed(int virtualKey) override;
-    bool BarEnabled() override;
-    void BringBarToTop() override;
-    void BringMainToTop() override;
-    void Yield(double wakeAt) override;
-    void CloseBar() override;
-    void WriteStopTime(double seconds) override;
-    void EnableHotkeyTimer() override;
-    void ReportCannotPlay(PlayRefusal why, const LoadOutcome& load) override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;  // Form_Unload
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The engine's loop and view (main_window_playback_host.cpp); protected so that a
+    // benchmark can time them.
+    double ClockSeconds() override;
+    bool KeyPressed(int virtualKey) override;
+    void Yield(double wakeAt) override;
+    void ShowPlayback() override;
+    void SetBarText(const std::string& text) override;
+    bool BarEnabled() override;
+    void BringBarToTop() override;
+    void EndPlayback(double stopSecond) override;
+
 private:
+    std::string FileBoxText() const;
+    PlayBoxes ReadPlayBoxes() const;
+    // The one failure message, with the hotkey quiet while it is up.
+    void ReportCannotPlay();
     void BuildControls();
     void FillFrameRates();
     bool TxtStartHs_KeyPress(const QString& typed) const;

@@ -28,8 +28,6 @@ void Form1::BtnExam_Click() {
     context_.state.DialogOpen = kFalse;
 }
 
-void Form1::BtnPlay_Click() { engine_.BtnPlay_Click(); }
-
 void Form1::ImgFont_Click() {
     context_.state.DialogOpen = kTrue;
     ClearTopmost(this);
@@ -87,15 +85,15 @@ void Form1::TmrKey_Timer() {
         return;
     if (keys_->KeyPressed(kVkX)) {
         SetTopmost(this);
-        if (IsTrue(engine_.KeyArmed)) {
+        if (IsTrue(KeyArmed)) {
             TmrKey->stop();
-            engine_.BtnPlay_Click();
+            BtnPlay_Click();
             // Nothing played (empty file box, refused load): the hotkey works again at once.
             if (!TmrKey->isActive())
                 TmrKey->start();
         }
     }
-    engine_.KeyArmed = kTrue;
+    KeyArmed = kTrue;
 }
 
 }  // namespace trelvo

@@ -1,4 +1,4 @@
-// The main window as the playback engine's host.
+// The main window as the playback engine's loop and view, and the Play command that starts it.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include "formats/clock_text.h"
 #include "platform/window_stacking.h"
 #include "player/main_window.h"
+#include "player/play_start.h"
 #include "player/subtitle_bar.h"
 
 namespace trelvo {
@@ -20,39 +21,24 @@ std::string BoxBytes(const QLineEdit* box) { return QFile::encodeName(box->text(
 
 }  // namespace
 
-std::string Form1::FileBoxText() { return BoxBytes(TxtFileName); }
+std::string Form1::FileBoxText() const { return BoxBytes(TxtFileName); }
 
-LoadOutcome Form1::LoadList() {
-    return LoadSubtitles(FileBoxText(), CmbFrameRate->currentText().toStdString(),
-                         playback_.Subtitles);
+PlayBoxes Form1::ReadPlayBoxes() const {
+    return {FileBoxText(), CmbFrameRate->currentText().toStdString(), BoxBytes(TxtStartHs)};
 }
 
-void Form1::ShowBar() {
-    if (!bar_) {
-        bar_ = std::make_unique<Form2>(playback_);
-        bar_->Form_Load();
-    } else {
-        bar_->show();
-    }
+void Form1::BtnPlay_Click() {
+    const std::optional<PlayStart> start = SettlePlayStart(ReadPlayBoxes(), playback_.Subtitles);
+    if (start && engine_.BtnPlay_Click(*start))
+        ReportCannotPlay();
 }
 
-std::optional<double> Form1::StartPosition() { return ParseClockText(BoxBytes(TxtStartHs)); }
-
-void Form1::SetBarText(const std::string& text) {
-    if (bar_)
-        bar_->SetText(text);
-}
-
-void Form1::SetBarFont() {
-    if (bar_)
-        bar_->SetLabelFont(Font);
-}
-
-void Form1::HideMainWindow() { hide(); }
-
-void Form1::ShowMainWindow() {
-    if (!closing_)
-        show();
+void Form1::ReportCannotPlay() {
+    // The hotkey stays quiet while the message is up, so a held X cannot stack boxes.
+    const Truth dialogWasOpen = context_.state.DialogOpen;
+    context_.state.DialogOpen = kTrue;
+    context_.showFailureMessage(this);
+    context_.state.DialogOpen = dialogWasOpen;
 }
 
 double Form1::ClockSeconds() {
@@ -61,18 +47,6 @@ double Form1::ClockSeconds() {
 }
 
 bool Form1::KeyPressed(int virtualKey) { return keys_->KeyPressed(virtualKey); }
-
-bool Form1::BarEnabled() { return bar_ && bar_->isEnabled(); }
-
-void Form1::BringBarToTop() {
-    if (bar_)
-        SetTopmost(bar_.get());
-}
-
-void Form1::BringMainToTop() {
-    if (!closing_)
-        SetTopmost(this);
-}
 
 void Form1::Yield(double wakeAt) {
     // Handles what is pending; when nothing is, sleeps in the event loop until an event, the
@@ -85,23 +59,41 @@ void Form1::Yield(double wakeAt) {
     wakeTimer_.stop();
 }
 
-void Form1::CloseBar() { bar_.reset(); }
-
-void Form1::WriteStopTime(double seconds) {
-    TxtStartHs->setText(QString::fromStdString(StopTimeText(seconds)));
+void Form1::ShowPlayback() {
+    if (!bar_) {
+        bar_ = std::make_unique<Form2>(playback_);
+        bar_->Form_Load();
+    } else {
+        bar_->show();
+    }
+    bar_->SetText({});
+    bar_->SetLabelFont(Font);
+    hide();
 }
 
-void Form1::EnableHotkeyTimer() {
+void Form1::SetBarText(const std::string& text) {
+    if (bar_)
+        bar_->SetText(text);
+}
+
+bool Form1::BarEnabled() { return bar_ && bar_->isEnabled(); }
+
+void Form1::BringBarToTop() {
+    if (bar_)
+        SetTopmost(bar_.get());
+}
+
+void Form1::EndPlayback(double stopSecond) {
+    bar_.reset();
+    // Once the window is closed, a playback still unwinding brings nothing back.
+    if (!closing_) {
+        show();
+        SetTopmost(this);
+    }
+    TxtStartHs->setText(QString::fromStdString(StopTimeText(stopSecond)));
+    KeyArmed = kFalse;
     if (!closing_)
         TmrKey->start();
-}
-
-void Form1::ReportCannotPlay(PlayRefusal, const LoadOutcome&) {
-    // The hotkey stays quiet while the message is up, so a held X cannot stack boxes.
-    const Truth dialogWasOpen = context_.state.DialogOpen;
-    context_.state.DialogOpen = kTrue;
-    context_.showFailureMessage(this);
-    context_.state.DialogOpen = dialogWasOpen;
 }
 
 }  // namespace trelvo

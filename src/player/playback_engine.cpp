@@ -7,44 +7,32 @@
 
 namespace trelvo {
 
-void PlaybackEngine::BtnPlay_Click() {
-    if (host_.FileBoxText().empty())
-        return;
+std::optional<PlayRefusal> PlaybackEngine::BtnPlay_Click(const PlayStart& start) {
     // Everything that can refuse playback is settled before the bar appears, so a refused
     // start leaves the screen as it was.
-    const LoadOutcome load = host_.LoadList();
-    if (!load.Ok()) {
-        host_.ReportCannotPlay(PlayRefusal::LoadFailed, load);
-        return;
-    }
-    if (state_.Subtitles.empty()) {
-        host_.ReportCannotPlay(PlayRefusal::EmptyList, load);
-        return;
-    }
-    const std::optional<double> start = host_.StartPosition();
-    if (!start) {
-        host_.ReportCannotPlay(PlayRefusal::StartTimeOutOfRange, load);
-        return;
-    }
+    if (!start.load.Ok())
+        return PlayRefusal::LoadFailed;
+    if (state_.Subtitles.empty())
+        return PlayRefusal::EmptyList;
+    if (!start.startSecond)
+        return PlayRefusal::StartTimeOutOfRange;
 
-    host_.ShowBar();
-    CurrentSecond = 0;
-    NextIndex = 0;
-    CurrentSecond = *start;
-    FindStartIndex(NextIndex, CurrentSecond);
-    const SubtitleEntry& first = state_.Subtitles[static_cast<std::size_t>(NextIndex)];
-    CurStart = first.start;
-    CurEnd = first.end;
-    CurText = first.text;
-    Showing = kFalse;
-    ++NextIndex;
+    fields_.CurrentSecond = 0;
+    fields_.NextIndex = 0;
+    fields_.CurrentSecond = *start.startSecond;
+    FindStartIndex(fields_.NextIndex, fields_.CurrentSecond);
+    const SubtitleEntry& first = state_.Subtitles[static_cast<std::size_t>(fields_.NextIndex)];
+    fields_.CurStart = first.start;
+    fields_.CurEnd = first.end;
+    fields_.CurText = first.text;
+    fields_.Showing = kFalse;
+    ++fields_.NextIndex;
 
-    host_.SetBarText({});
-    host_.SetBarFont();
     state_.StopFlag = kFalse;
     state_.PauseFlag = kFalse;
-    host_.HideMainWindow();
+    view_.ShowPlayback();
     MiTimer();
+    return std::nullopt;
 }
 
 void PlaybackEngine::FindStartIndex(std::int32_t& nextIndex, double startSecond) const {
@@ -61,76 +49,67 @@ void PlaybackEngine::MiTimer() {
     Truth seekLatch6 = kFalse;
     Truth seekLatch4 = kFalse;
     // Rounded, so later steps fall on the clock's whole-second boundaries.
-    double t0 = std::nearbyint(host_.ClockSeconds());
+    double t0 = std::nearbyint(loop_.ClockSeconds());
     for (;;) {
-        if (!IsTrue(state_.PauseFlag) && host_.ClockSeconds() - t0 >= 1 &&
+        if (!IsTrue(state_.PauseFlag) && loop_.ClockSeconds() - t0 >= 1 &&
             !IsTrue(state_.StopFlag)) {
             StepSecond();
-            t0 = std::nearbyint(host_.ClockSeconds());
+            t0 = std::nearbyint(loop_.ClockSeconds());
         }
         if (IsTrue(state_.StopFlag))
             break;
         PollPlayerKeys(seekLatch6, seekLatch4);
         const double wakeAt =
             IsTrue(state_.PauseFlag) ? std::numeric_limits<double>::infinity() : t0 + 1;
-        host_.Yield(wakeAt);
+        loop_.Yield(wakeAt);
     }
-    EndPlayback();
-}
-
-void PlaybackEngine::EndPlayback() {
-    host_.CloseBar();
-    host_.ShowMainWindow();
-    host_.BringMainToTop();
-    host_.WriteStopTime(CurrentSecond);
-    KeyArmed = kFalse;
-    host_.EnableHotkeyTimer();
+    view_.EndPlayback(fields_.CurrentSecond);
 }
 
 void PlaybackEngine::StepSecond() {
-    CurrentSecond += 1;
-    if (!IsTrue(Showing)) {
-        if (CurrentSecond >= CurStart) {
-            host_.SetBarText(CurText);
-            Showing = kTrue;
+    fields_.CurrentSecond += 1;
+    if (!IsTrue(fields_.Showing)) {
+        if (fields_.CurrentSecond >= fields_.CurStart) {
+            view_.SetBarText(fields_.CurText);
+            fields_.Showing = kTrue;
         }
         return;
     }
-    if (CurrentSecond < CurEnd)
+    if (fields_.CurrentSecond < fields_.CurEnd)
         return;
-    host_.SetBarText({});
-    Showing = kFalse;
+    view_.SetBarText({});
+    fields_.Showing = kFalse;
     const auto& subtitles = state_.Subtitles;
-    if (static_cast<std::size_t>(NextIndex) >= subtitles.size()) {
+    if (static_cast<std::size_t>(fields_.NextIndex) >= subtitles.size()) {
         state_.StopFlag = kTrue;  // the list is done
         return;
     }
-    const SubtitleEntry& next = subtitles[static_cast<std::size_t>(NextIndex)];
-    CurStart = next.start;
-    CurEnd = next.end;
-    CurText = next.text;
-    ++NextIndex;
+    const SubtitleEntry& next = subtitles[static_cast<std::size_t>(fields_.NextIndex)];
+    fields_.CurStart = next.start;
+    fields_.CurEnd = next.end;
+    fields_.CurText = next.text;
+    ++fields_.NextIndex;
 }
 
 void PlaybackEngine::PollPlayerKeys(Truth& seekLatch6, Truth& seekLatch4) {
     // Each key is tested on every pass, bar or not: the test also clears its press latch.
-    if (host_.KeyPressed(kVkT) && host_.BarEnabled())
-        host_.BringBarToTop();
+    if (loop_.KeyPressed(kVkT) && view_.BarEnabled())
+        view_.BringBarToTop();
 
-    if (host_.KeyPressed(kVkNumpad6)) {
-        if (!IsTrue(seekLatch6) && host_.BarEnabled()) {
-            CurrentSecond += 1;
+    if (loop_.KeyPressed(kVkNumpad6)) {
+        if (!IsTrue(seekLatch6) && view_.BarEnabled()) {
+            fields_.CurrentSecond += 1;
             seekLatch6 = kTrue;
         }
     } else {
         seekLatch6 = kFalse;
     }
 
-    if (host_.KeyPressed(kVkNumpad4)) {
-        if (!IsTrue(seekLatch4) && host_.BarEnabled()) {
-            CurrentSecond -= 1;
-            if (CurrentSecond < 0)
-                CurrentSecond = 0;
+    if (loop_.KeyPressed(kVkNumpad4)) {
+        if (!IsTrue(seekLatch4) && view_.BarEnabled()) {
+            fields_.CurrentSecond -= 1;
+            if (fields_.CurrentSecond < 0)
+                fields_.CurrentSecond = 0;
             seekLatch4 = kTrue;
         }
     } else {

@@ -3,24 +3,21 @@
 #include <cmath>
 
 #include "formats/clock_text.h"
-#include "player/script_loader.h"
 
 namespace trelvo {
 
 PlaybackSimulation::PlaybackSimulation(std::string fileBoxText, std::string frameRateText,
                                        std::string startText)
-    : fileBoxText_(std::move(fileBoxText)),
-      frameRateText_(std::move(frameRateText)),
-      startText_(std::move(startText)),
-      engine_(*this, state_) {}
+    : boxes_{std::move(fileBoxText), std::move(frameRateText), std::move(startText)},
+      engine_(state_, *this, *this) {}
 
-void PlaybackSimulation::Run() { engine_.BtnPlay_Click(); }
-
-LoadOutcome PlaybackSimulation::LoadList() {
-    return LoadSubtitles(fileBoxText_, frameRateText_, state_.Subtitles);
+void PlaybackSimulation::Run() {
+    const std::optional<PlayStart> start = SettlePlayStart(boxes_, state_.Subtitles);
+    if (!start)
+        return;
+    if (const std::optional<PlayRefusal> why = engine_.BtnPlay_Click(*start))
+        refusal_ = PlaybackRefusal{*why, start->load};
 }
-
-std::optional<double> PlaybackSimulation::StartPosition() { return ParseClockText(startText_); }
 
 void PlaybackSimulation::Yield(double wakeAt) {
     RecordTransition();
@@ -29,26 +26,24 @@ void PlaybackSimulation::Yield(double wakeAt) {
     clock_ = std::isfinite(wakeAt) && wakeAt > clock_ ? wakeAt : clock_ + 1;
 }
 
-void PlaybackSimulation::WriteStopTime(double seconds) {
+void PlaybackSimulation::EndPlayback(double stopSecond) {
     RecordTransition();
-    events_.push_back({PlaybackEvent::Kind::Stop, seconds, -1, StopTimeText(seconds)});
-}
-
-void PlaybackSimulation::ReportCannotPlay(PlayRefusal why, const LoadOutcome& load) {
-    refusal_ = PlaybackRefusal{why, load};
+    barShown_ = false;
+    events_.push_back({PlaybackEvent::Kind::Stop, stopSecond, -1, StopTimeText(stopSecond)});
 }
 
 void PlaybackSimulation::RecordTransition() {
-    const bool showing = IsTrue(engine_.Showing);
+    const PlaybackFields& fields = engine_.Fields();
+    const bool showing = IsTrue(fields.Showing);
     if (showing == wasShowing_)
         return;
     wasShowing_ = showing;
     if (showing) {
-        shownIndex_ = engine_.NextIndex - 1;
+        shownIndex_ = fields.NextIndex - 1;
         events_.push_back(
-            {PlaybackEvent::Kind::Show, engine_.CurrentSecond, shownIndex_, engine_.CurText});
+            {PlaybackEvent::Kind::Show, fields.CurrentSecond, shownIndex_, fields.CurText});
     } else {
-        events_.push_back({PlaybackEvent::Kind::Clear, engine_.CurrentSecond, shownIndex_, {}});
+        events_.push_back({PlaybackEvent::Kind::Clear, fields.CurrentSecond, shownIndex_, {}});
     }
 }
 

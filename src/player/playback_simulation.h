@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "player/play_start.h"
 #include "player/playback_engine.h"
 #include "player/playback_state.h"
 
@@ -26,7 +27,7 @@ struct PlaybackRefusal {
     LoadOutcome load;
 };
 
-class PlaybackSimulation : private PlaybackHost {
+class PlaybackSimulation : private PlaybackLoop, private PlaybackView {
 public:
     // The texts of the file box, the frame-rate box and the start-time box.
     PlaybackSimulation(std::string fileBoxText, std::string frameRateText, std::string startText);
@@ -39,32 +40,21 @@ public:
     const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
 
 private:
-    std::string FileBoxText() override { return fileBoxText_; }
-    LoadOutcome LoadList() override;
-    void ShowBar() override { barShown_ = true; }
-    std::optional<double> StartPosition() override;
-    void SetBarText(const std::string&) override {}
-    void SetBarFont() override {}
-    void HideMainWindow() override {}
-    void ShowMainWindow() override {}
     double ClockSeconds() override { return clock_; }
     bool KeyPressed(int) override { return false; }
+    void Yield(double wakeAt) override;
+
+    void ShowPlayback() override { barShown_ = true; }
+    void SetBarText(const std::string&) override {}
     bool BarEnabled() override { return barShown_; }
     void BringBarToTop() override {}
-    void BringMainToTop() override {}
-    void Yield(double wakeAt) override;
-    void CloseBar() override { barShown_ = false; }
-    void WriteStopTime(double seconds) override;
-    void EnableHotkeyTimer() override {}
-    void ReportCannotPlay(PlayRefusal why, const LoadOutcome& load) override;
+    void EndPlayback(double stopSecond) override;
 
     // Records a show or clear since the last look; a step makes one at most, and the engine
     // yields (or stops) after every step.
     void RecordTransition();
 
-    std::string fileBoxText_;
-    std::string frameRateText_;
-    std::string startText_;
+    PlayBoxes boxes_;
     PlaybackState state_;
     PlaybackEngine engine_;
     double clock_ = 0;

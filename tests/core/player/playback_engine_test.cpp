@@ -47,8 +47,7 @@ TEST_P(PlaybackScenarioTest, ShowsAndClearsAtTheRightSeconds) {
     const ScenarioCase& c = GetParam();
     host_.list = c.list;
     host_.startText = c.start;
-    engine_.KeyArmed = kTrue;
-    engine_.BtnPlay_Click();
+    host_.Play();
 
     EXPECT_EQ(host_.texts, c.texts);
     EXPECT_EQ(host_.stopTexts, std::vector<std::string>{c.stopText});
@@ -56,7 +55,6 @@ TEST_P(PlaybackScenarioTest, ShowsAndClearsAtTheRightSeconds) {
     EXPECT_FALSE(host_.barOpen);
     EXPECT_FALSE(host_.mainHidden);
     EXPECT_EQ(host_.mainRaises, 1);
-    EXPECT_EQ(engine_.KeyArmed, kFalse);
     EXPECT_EQ(host_.hotkeyEnables, 1);
 }
 
@@ -90,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlaybackEngineTest, StepsFallOnWholeSecondsOfTheClock) {
     host_.now = 1000.3;  // rounds to 1000: the first step comes at 1001.0
     host_.list = kThree;
-    engine_.BtnPlay_Click();
+    host_.Play();
     ASSERT_EQ(host_.textClocks.size(), 7u);
     EXPECT_NEAR(host_.textClocks[1], 1003.0, 1e-9);  // A
     EXPECT_NEAR(host_.textClocks[3], 1006.0, 1e-9);  // B
@@ -103,7 +101,7 @@ TEST_F(PlaybackEngineTest, HeldSeekKeyMovesOneSecondPerPress) {
     host_.Hold(kVkNumpad6, 1000.2, 1003.2);  // held three seconds: one second
     host_.Tap(kVkNumpad6, 1004.0);           // pressed again: another
     host_.At(1005.0, [&] { state_.StopFlag = kTrue; });
-    engine_.BtnPlay_Click();
+    host_.Play();
     EXPECT_EQ(host_.stopTexts.back(), "0:0:2");
 }
 
@@ -114,10 +112,10 @@ TEST_F(PlaybackEngineTest, BackwardSeekStopsAtZero) {
     host_.Tap(kVkNumpad4, 1000.5);  // -5 - 1 is below 0: 0
     host_.Tap(kVkNumpad4, 1001.0);  // at 0 it stays 0
     host_.At(1002.0, [&] {
-        EXPECT_EQ(engine_.CurrentSecond, 0);
+        EXPECT_EQ(engine_.Fields().CurrentSecond, 0);
         state_.StopFlag = kTrue;
     });
-    engine_.BtnPlay_Click();
+    host_.Play();
     EXPECT_EQ(host_.stopTexts.back(), "0:0:0");
 }
 
@@ -130,7 +128,7 @@ TEST_F(PlaybackEngineTest, SeekWhilePausedActsOnlyWhenResumed) {
         EXPECT_EQ(host_.texts.size(), 1u) << "nothing shown while paused";
         state_.PauseFlag = kFalse;  // ten seconds later
     });
-    engine_.BtnPlay_Click();
+    host_.Play();
     // Resuming steps at once (4 -> 5 shows A), then on the next whole second (6 clears it).
     EXPECT_EQ(host_.texts, (Texts{{0, ""}, {5, "A"}, {6, ""}}));
     EXPECT_NEAR(host_.textClocks[1], 1010.1, ScriptedHost::kPollInterval + 1e-6);
@@ -146,7 +144,7 @@ TEST_F(PlaybackEngineTest, SeekKeysNeedTheBar) {
     host_.Tap(kVkNumpad6, 1000.5);
     host_.Hold(kVkT, 1000.5, 1000.6);
     host_.At(1001.0, [&] { state_.StopFlag = kTrue; });
-    engine_.BtnPlay_Click();
+    host_.Play();
     EXPECT_EQ(host_.stopTexts.back(), "0:0:0");
     EXPECT_EQ(host_.barRaises, 0);
 }
@@ -155,7 +153,7 @@ TEST_F(PlaybackEngineTest, HeldTRaisesTheBarOnEveryPass) {
     host_.list = {{100, 101, "Z"}};
     host_.Hold(kVkT, 1000.5, 1000.55);
     host_.At(1001.0, [&] { state_.StopFlag = kTrue; });
-    engine_.BtnPlay_Click();
+    host_.Play();
     EXPECT_GE(host_.barRaises, 4);
     EXPECT_LE(host_.barRaises, 7);
 }
@@ -167,20 +165,10 @@ TEST_F(PlaybackEngineTest, DoubleClickWhilePausedStops) {
         state_.PauseFlag = Complement(state_.PauseFlag);  // the click of the double-click
         state_.StopFlag = kTrue;
     });
-    engine_.BtnPlay_Click();
+    host_.Play();
     EXPECT_EQ(host_.stopTexts, std::vector<std::string>{"0:0:2"});
     EXPECT_EQ(host_.texts, (Texts{{0, ""}}));
     EXPECT_EQ(host_.barCloses, 1);
-}
-
-TEST_F(PlaybackEngineTest, EmptyFileBoxDoesNothingAtAll) {
-    host_.fileBox = "";
-    engine_.BtnPlay_Click();
-    EXPECT_EQ(host_.loads, 0);
-    EXPECT_EQ(host_.barShows, 0);
-    EXPECT_FALSE(host_.mainHidden);
-    EXPECT_TRUE(host_.stopTexts.empty());
-    EXPECT_FALSE(host_.refusal);
 }
 
 struct RefusalCase {
@@ -199,7 +187,7 @@ TEST_P(PlaybackRefusalTest, NothingIsShownAndTheMainWindowStays) {
     host_.list = c.list;
     host_.loadOutcome = c.load;
     host_.startText = c.start;
-    engine_.BtnPlay_Click();
+    host_.Play();
     EXPECT_EQ(host_.refusal, c.why);
     EXPECT_EQ(host_.barShows, 0);
     EXPECT_FALSE(host_.mainHidden);
@@ -221,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlaybackEngineTest, StartInsideARunningPlaybackUnwindsBothLoops) {
     host_.list = kThree;
-    host_.At(1002.5, [&] { engine_.BtnPlay_Click(); });  // X pressed during a button start
-    engine_.BtnPlay_Click();
+    host_.At(1002.5, [&] { host_.Play(); });  // X pressed during a button start
+    host_.Play();
     EXPECT_EQ(host_.loads, 2);
     // The inner playback plays the whole list from the start box; the outer one then leaves at
     // its next pass and runs the end sequence again, harmlessly.

@@ -1,7 +1,7 @@
 #pragma once
-// A PlaybackHost for unit tests: a settable clock that Yield moves forward one poll interval
-// at a time (or to the engine's next second), scripted key presses, events fired from Yield,
-// and a record of what the engine asked for.
+// The playback engine's loop and view for unit tests: a settable clock that Yield moves forward
+// one poll interval at a time (or to the engine's next second), scripted key presses, events
+// fired from Yield, a scripted load, and a record of what the engine asked for.
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,13 @@ struct BarText {
     }
 };
 
-class ScriptedHost : public PlaybackHost {
+class ScriptedHost : public PlaybackLoop, public PlaybackView {
 public:
     static constexpr double kPollInterval = 0.01;
 
-    explicit ScriptedHost(PlaybackState& state) : engine(*this, state), state_(state) {}
+    explicit ScriptedHost(PlaybackState& state) : engine(state, *this, *this), state_(state) {}
 
     // What the host serves.
-    std::string fileBox = "film.sub";
     std::string startText = "0";
     std::vector<SubtitleEntry> list;
     LoadOutcome loadOutcome;
@@ -59,24 +58,23 @@ public:
 
     PlaybackEngine engine;
 
-    std::string FileBoxText() override { return fileBox; }
-    LoadOutcome LoadList() override {
+    // Play pressed: the scripted list and load outcome, and the start text, make the start.
+    void Play() {
         ++loads;
         state_.Subtitles = list;
-        return loadOutcome;
+        refusal = engine.BtnPlay_Click(PlayStart{loadOutcome, ParseClockText(startText)});
     }
-    void ShowBar() override {
+
+    void ShowPlayback() override {
         ++barShows;
         barOpen = true;
+        SetBarText({});
+        mainHidden = true;
     }
-    std::optional<double> StartPosition() override { return ParseClockText(startText); }
     void SetBarText(const std::string& text) override {
-        texts.push_back({engine.CurrentSecond, text});
+        texts.push_back({engine.Fields().CurrentSecond, text});
         textClocks.push_back(now);
     }
-    void SetBarFont() override {}
-    void HideMainWindow() override { mainHidden = true; }
-    void ShowMainWindow() override { mainHidden = false; }
     double ClockSeconds() override { return now; }
     bool KeyPressed(int virtualKey) override {
         // Down now, or went down since the previous test of this key.
@@ -90,7 +88,6 @@ public:
     }
     bool BarEnabled() override { return barOpen; }
     void BringBarToTop() override { ++barRaises; }
-    void BringMainToTop() override { ++mainRaises; }
     void Yield(double wakeAt) override {
         if (++yields > 10'000'000) {  // a runaway loop fails the test instead of hanging it
             ADD_FAILURE() << "playback never ended";
@@ -105,14 +102,15 @@ public:
             }
         }
     }
-    void CloseBar() override {
+    void EndPlayback(double stopSecond) override {
         if (barOpen)
             ++barCloses;
         barOpen = false;
+        mainHidden = false;
+        ++mainRaises;
+        stopTexts.push_back(StopTimeText(stopSecond));
+        ++hotkeyEnables;
     }
-    void WriteStopTime(double seconds) override { stopTexts.push_back(StopTimeText(seconds)); }
-    void EnableHotkeyTimer() override { ++hotkeyEnables; }
-    void ReportCannotPlay(PlayRefusal why, const LoadOutcome&) override { refusal = why; }
 
 private:
     struct Event {

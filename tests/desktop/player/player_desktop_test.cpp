@@ -148,12 +148,12 @@ TEST_F(PlayerDesktopTest, FirstTickOnlyArmsTheHotkey) {
     UseFile("{0}{2400}A\r\n");
     // As right after start-up: no tick has run yet, and X was pressed meanwhile.
     form_->TmrKey->stop();
-    form_->Engine().KeyArmed = kFalse;
+    form_->KeyArmed = kFalse;
     Xdo({"key", "x"});
     form_->TmrKey->start();
     QTest::qWait(300);
     EXPECT_EQ(form_->Bar(), nullptr);
-    EXPECT_EQ(form_->Engine().KeyArmed, kTrue);
+    EXPECT_EQ(form_->KeyArmed, kTrue);
 }
 
 TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
@@ -177,7 +177,7 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
         // Keypad 6 three times and 4 once, by their keys; each press is tested before the next.
         {600,
          [&] {
-             seeksFrom = form_->Engine().CurrentSecond;
+             seeksFrom = form_->Engine().Fields().CurrentSecond;
              Xdo({"key", "85"});
          }},
         {100,
@@ -194,7 +194,7 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
          }},
         {1200,
          [&] {
-             afterSeeks = form_->Engine().CurrentSecond;
+             afterSeeks = form_->Engine().Fields().CurrentSecond;
              other.setGeometry(0, 900, 400, 120);
              SetTopmost(&other);
          }},
@@ -210,7 +210,7 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
          }},
         {2200,
          [&] {
-             afterResume = form_->Engine().CurrentSecond;
+             afterResume = form_->Engine().Fields().CurrentSecond;
              Xdo({"mousemove", "--sync", "760", "980", "click", "--repeat", "2", "--delay", "80",
                   "1"});
          }},
@@ -225,7 +225,8 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
     EXPECT_TRUE(barAboveOther) << "T brings the bar back on top";
     EXPECT_GE(afterResume - afterSeeks, 1) << "the clock runs again after the second click";
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_EQ(form_->TxtStartHs->text().toStdString(), StopTimeText(form_->Engine().CurrentSecond));
+    EXPECT_EQ(form_->TxtStartHs->text().toStdString(),
+              StopTimeText(form_->Engine().Fields().CurrentSecond));
     EXPECT_EQ(failureMessages_, 0);
 }
 

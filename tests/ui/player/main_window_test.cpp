@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
 
     EXPECT_EQ(form_->TmrKey->interval(), 30);
     EXPECT_TRUE(form_->TmrKey->isActive());
-    EXPECT_EQ(form_->Engine().KeyArmed, kFalse);
+    EXPECT_EQ(form_->KeyArmed, kFalse);
     EXPECT_EQ(state_.DialogOpen, kFalse);
     EXPECT_EQ(form_->Font.Size, 14) << "font settings loaded";
     EXPECT_TRUE(std::filesystem::exists(folder_.filePath("Dat.zop").toStdString()));
@@ -303,7 +303,7 @@ TEST_F(HotkeyTest, FirstTickOnlyArms) {
     form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
-    EXPECT_EQ(form_->Engine().KeyArmed, kTrue);
+    EXPECT_EQ(form_->KeyArmed, kTrue);
     EXPECT_TRUE(state_.Subtitles.empty()) << "nothing was loaded";
     EXPECT_EQ(form_->Bar(), nullptr);
 }
@@ -314,7 +314,7 @@ TEST_F(HotkeyTest, OpenDialogSilencesTheHotkey) {
     form_->TmrKey_Timer();
     form_->TmrKey_Timer();
     EXPECT_TRUE(keys_->tested.empty()) << "the X key is not even tested";
-    EXPECT_EQ(form_->Engine().KeyArmed, kFalse);
+    EXPECT_EQ(form_->KeyArmed, kFalse);
 }
 
 TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
@@ -322,7 +322,7 @@ TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
     EXPECT_TRUE(form_->TmrKey->isActive());
-    EXPECT_EQ(form_->Engine().KeyArmed, kTrue);
+    EXPECT_EQ(form_->KeyArmed, kTrue);
     EXPECT_EQ(failureMessages_, 0);
 }
 
@@ -337,6 +337,16 @@ TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(form_->TmrKey->isActive());
     EXPECT_EQ(state_.DialogOpen, kFalse);
+}
+
+TEST_F(HotkeyTest, PlayButtonPlaysAndItsEndDisarmsTheHotkey) {
+    form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
+    form_->TmrKey_Timer();  // arms
+    form_->BtnPlay_Click();
+    EXPECT_EQ(form_->Bar(), nullptr) << "the bar is gone after playback";
+    EXPECT_EQ(form_->TxtStartHs->text(), "0:0:2");
+    EXPECT_EQ(form_->KeyArmed, kFalse);
+    EXPECT_TRUE(form_->TmrKey->isActive());
 }
 
 TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
@@ -364,7 +374,7 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     EXPECT_TRUE(form_->isVisible());
     EXPECT_EQ(form_->TxtStartHs->text(), "0:0:2");
     EXPECT_TRUE(form_->TmrKey->isActive());
-    EXPECT_EQ(form_->Engine().KeyArmed, kTrue) << "armed again by the tick that played";
+    EXPECT_EQ(form_->KeyArmed, kTrue) << "armed again by the tick that played";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_P(ToolWindowsTest, OpenFromPictureAndCloseGivesTheMainWindowBack) {
     form_->TmrKey->stop();  // ticks are run by hand
     // The synchronizer opens only for a file box naming an existing file.
     form_->TxtFileName->setText(QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
-    form_->Engine().KeyArmed = kTrue;
+    form_->KeyArmed = kTrue;
 
     QPointer<ToolWindow> window = OpenWindow();
     ASSERT_FALSE(window.isNull());

@@ -1,0 +1,17 @@
+#include "player/play_start.h"
+
+#include "formats/clock_text.h"
+
+namespace trelvo {
+
+std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes,
+                                         std::vector<SubtitleEntry>& subtitles) {
+    if (boxes.fileBoxText.empty())
+        return std::nullopt;
+    PlayStart start;
+    start.load = LoadSubtitles(boxes.fileBoxText, boxes.frameRateText, subtitles);
+    start.startSecond = ParseClockText(boxes.startText);
+    return start;
+}
+
+}  // namespace trelvo

@@ -1,0 +1,32 @@
+#pragma once
+// The start of playback, settled from the main window's boxes before anything is shown: the
+// list loaded and the start second read, so that a start that cannot play changes nothing on
+// the screen.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/microdvd.h"
+#include "player/script_loader.h"
+
+namespace trelvo {
+
+// The texts of the boxes a start reads, taken once when Play is pressed.
+struct PlayBoxes {
+    std::string fileBoxText;    // TxtFileName, untrimmed
+    std::string frameRateText;  // CmbFrameRate
+    std::string startText;      // TxtStartHs
+};
+
+struct PlayStart {
+    LoadOutcome load;                   // of the list now in subtitles
+    std::optional<double> startSecond;  // nullopt when the start text leaves the 32-bit range
+};
+
+// nullopt when the file box is empty: then nothing is loaded and nothing happens. Otherwise
+// the file is loaded into subtitles (LoadSubtitles) and the start text read (ParseClockText).
+std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes,
+                                         std::vector<SubtitleEntry>& subtitles);
+
+}  // namespace trelvo

@@ -1,8 +1,9 @@
 #include "widgets/tool_window.h"
 
 #include <QCloseEvent>
-
 #include <QIcon>
+#include <QWindow>
+
 #include "platform/window_stacking.h"
 #include "widgets/window_layout.h"
 
@@ -11,7 +12,9 @@ namespace trelvo {
 ToolWindow::ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNumber)
     : QWidget(
           nullptr,  // not a child of the main window, which is disabled while this is open
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+          // A dialog type: on X11 only these carry their owner (WM_TRANSIENT_FOR) to the window
+          // manager. It stays modeless.
+          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
       mainWindow_(mainWindow),
       texts_(this),
@@ -21,6 +24,12 @@ ToolWindow::ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNu
 }
 
 void ToolWindow::ShowOnTop() {
+    // Owned by the main window, so the window manager keeps it above the main window even when
+    // the user clicks that disabled window. A QWidget parent would disable it along with it.
+    if (mainWindow_ && mainWindow_->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(mainWindow_->windowHandle());
+    }
     CenterOnScreen(this);
     SetTopmost(this);
     activateWindow();

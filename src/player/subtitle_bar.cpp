@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "platform/cover_watch.h"
 #include "platform/window_stacking.h"
 #include "widgets/display_text.h"
 #include "widgets/twips.h"
@@ -21,7 +22,10 @@ constexpr int kDesignedLabelWidthTwips = 7695;
 }  // namespace
 
 Form2::Form2(PlaybackState& state)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    // Unmanaged: window managers stack a focused full-screen window (the film) above every
+    // always-on-top window they manage, so the bar keeps its own place on top.
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
       state_(state) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
@@ -56,6 +60,7 @@ void Form2::Form_Load() {
     move(pos() + screen.topLeft());
     PlaceTwips(LblTexto, 0, 0, screenWidthTwips, kLabelHeightTwips);
     SetTopmost(this);
+    coverWatch_ = RaiseWhenCovered(this);
 }
 
 void Form2::SetText(const std::string& text) {

@@ -1,13 +1,16 @@
 #pragma once
 // The subtitle bar: a borderless black strip across the bottom of the primary screen, always on
-// top and never taking the focus, with the current subtitle in yellow. It is also the
+// top (also over a focused full-screen window: it raises itself when covered) and never taking
+// the focus, with the current subtitle in yellow. It is also the
 // playback's mouse remote: a click toggles PauseFlag, a double-click sets StopFlag, and a drag
 // with the right button moves it.
 
 #include <QPoint>
 #include <QWidget>
+#include <memory>
 #include <string>
 
+#include "platform/cover_watch.h"
 #include "player/playback_state.h"
 #include "settings/font_settings.h"
 
@@ -44,6 +47,7 @@ private:
     bool clickPressed_ = false;  // a left press that a release may turn into a click
     bool dragging_ = false;
     QPoint dragOffset_;  // pointer position within the window while dragging
+    std::unique_ptr<CoverWatch> coverWatch_;
 };
 
 }  // namespace trelvo

@@ -24,35 +24,12 @@
 #include "player/app_state.h"
 #include "player/main_window.h"
 #include "player/subtitle_bar.h"
+#include "x_desktop.h"
 
 namespace trelvo {
 namespace {
 
-QString Xdo(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start("xdotool", arguments);
-    xdotool.waitForFinished(10000);
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
-}
-
-// Client windows from bottom to top, as the window manager stacks them.
-std::vector<WId> Stacking() {
-    QProcess xprop;
-    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
-    xprop.waitForFinished(10000);
-    const QString line = QString::fromLocal8Bit(xprop.readAllStandardOutput());
-    std::vector<WId> windows;
-    for (const QString& id : line.section('#', 1).split(',', Qt::SkipEmptyParts))
-        windows.push_back(id.trimmed().toULongLong(nullptr, 16));
-    return windows;
-}
-
-bool Above(WId upper, WId lower) {
-    const auto order = Stacking();
-    const auto up = std::find(order.begin(), order.end(), upper);
-    const auto low = std::find(order.begin(), order.end(), lower);
-    return up != order.end() && low != order.end() && up > low;
-}
+using test::Xdo;
 
 class PlayerDesktopTest : public ::testing::Test {
 protected:
@@ -84,6 +61,8 @@ protected:
         QTest::qWait(100);
     }
     WId ActiveWindow() { return Xdo({"getactivewindow"}).toULongLong(); }
+    // The bar is black where no letter is drawn: its left end shows whether it is on screen.
+    static bool BarOnScreen() { return test::ScreenPixel(100, 1000) == QColor(Qt::black); }
 
     void UseFile(const std::string& bytes, const QString& rate = "23.976") {
         const QString path = folder_.filePath("film.sub");
@@ -160,17 +139,17 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
     UseFile("{0}{2400}A\r\n");  // one long entry: the script ends playback
     QRect barPlace;
     WId activeWhilePlaying = 0;
-    bool barAboveXterm = false, mainHidden = false;
+    bool barShown = false, mainHidden = false;
     double seeksFrom = 0, afterSeeks = 0, afterResume = 0;
-    bool otherAboveBar = false, barAboveOther = false;
+    bool barBackOverOther = false, barShownAfterT = false;
+    WId activeAfterT = 0;
     QWidget other;  // another always-on-top window, raised over the bar
-    const auto bar = [this] { return form_->Bar()->windowHandle()->winId(); };
     PlayWithX({
         {300,
          [&] {
              barPlace = form_->Bar()->geometry();
              activeWhilePlaying = ActiveWindow();
-             barAboveXterm = Above(bar(), xtermWindow_);
+             barShown = BarOnScreen();
              mainHidden = !form_->isVisible();
              ClickBar(640);  // pause
          }},
@@ -198,14 +177,15 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
              other.setGeometry(0, 900, 400, 120);
              SetTopmost(&other);
          }},
-        {300,
+        {800,
          [&] {
-             otherAboveBar = Above(other.windowHandle()->winId(), bar());
+             barBackOverOther = BarOnScreen();
              Xdo({"key", "t"});
          }},
         {300,
          [&] {
-             barAboveOther = Above(bar(), other.windowHandle()->winId());
+             barShownAfterT = BarOnScreen();
+             activeAfterT = ActiveWindow();
              ClickBar(700);  // resume
          }},
         {2200,
@@ -218,16 +198,65 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
 
     EXPECT_EQ(barPlace, QRect(0, 1024 - 74, 1280, 74));
     EXPECT_EQ(activeWhilePlaying, xtermWindow_) << "the bar took the focus";
-    EXPECT_TRUE(barAboveXterm);
+    EXPECT_TRUE(barShown);
     EXPECT_TRUE(mainHidden);
     EXPECT_EQ(afterSeeks - seeksFrom, 2) << "three presses forward, one back, while paused";
-    EXPECT_TRUE(otherAboveBar);
-    EXPECT_TRUE(barAboveOther) << "T brings the bar back on top";
+    EXPECT_TRUE(barBackOverOther) << "the bar stayed under the window that covered it";
+    EXPECT_TRUE(barShownAfterT);
+    EXPECT_EQ(activeAfterT, xtermWindow_) << "T gave the bar the focus";
     EXPECT_GE(afterResume - afterSeeks, 1) << "the clock runs again after the second click";
     EXPECT_TRUE(form_->isVisible());
     EXPECT_EQ(form_->TxtStartHs->text().toStdString(),
               StopTimeText(form_->Engine().Fields().CurrentSecond));
     EXPECT_EQ(failureMessages_, 0);
+}
+
+TEST_F(PlayerDesktopTest, BarShowsOverAFocusedFullScreenWindow) {
+    UseFile("{0}{2400}A\r\n");
+    QProcess film;  // stands in for a video player showing the film full screen
+    WId filmWindow = 0;
+    bool coveredBarCameBack = false, barShownAfterT = false;
+    WId activeWhileCovered = 0, activeAfterT = 0;
+    bool paused = false;
+    PlayWithX({
+        {200,
+         [&] {
+             film.start("xterm", {"-fullscreen"});
+             filmWindow = Xdo({"search", "--sync", "--pid", QString::number(film.processId())})
+                              .section('\n', -1)
+                              .toULongLong();
+             Xdo({"windowactivate", "--sync", QString::number(filmWindow)});
+         }},
+        {1000,
+         [&] {
+             coveredBarCameBack = BarOnScreen();
+             activeWhileCovered = ActiveWindow();
+             // Activating it again restacks it over everything it manages.
+             Xdo({"windowactivate", "--sync", QString::number(filmWindow)});
+             Xdo({"key", "t"});
+         }},
+        {400,
+         [&] {
+             barShownAfterT = BarOnScreen();
+             activeAfterT = ActiveWindow();
+             ClickBar(640);
+         }},
+        {400,
+         [&] {
+             paused = IsTrue(state_.PauseFlag);
+             Xdo({"mousemove", "--sync", "700", "980", "click", "--repeat", "2", "--delay", "80",
+                  "1"});
+         }},
+    });
+    film.kill();  // by its process id
+    film.waitForFinished();
+
+    ASSERT_NE(filmWindow, 0u);
+    EXPECT_TRUE(coveredBarCameBack) << "the full-screen window hides the bar";
+    EXPECT_EQ(activeWhileCovered, filmWindow);
+    EXPECT_TRUE(barShownAfterT) << "T did not bring the bar over the full-screen window";
+    EXPECT_EQ(activeAfterT, filmWindow) << "the bar took the focus";
+    EXPECT_TRUE(paused) << "a click on the bar over the full-screen window did not pause";
 }
 
 TEST_F(PlayerDesktopTest, RightDragMovesTheBar) {

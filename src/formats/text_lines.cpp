@@ -11,8 +11,8 @@ constexpr std::size_t kBufferSize = 256 * 1024;
 
 }  // namespace
 
-TextLineReader::TextLineReader(const std::string& path)
-    : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "rb")) {
+TextLineReader::TextLineReader(const std::string& path, LineEnds ends)
+    : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "rb")), ends_(ends) {
     if (file_)
         buffer_ = std::make_unique<char[]>(kBufferSize);
 }
@@ -39,6 +39,15 @@ bool TextLineReader::Refill() {
     return end_ > 0;
 }
 
+const char* TextLineReader::FindLineEnd(const char* data, std::size_t size) const {
+    const auto* cr = static_cast<const char*>(std::memchr(data, '\r', size));
+    if (ends_ == LineEnds::CrOrCrLf)
+        return cr;
+    const std::size_t lfSearch = cr ? static_cast<std::size_t>(cr - data) : size;
+    const auto* lf = static_cast<const char*>(std::memchr(data, '\n', lfSearch));
+    return lf ? lf : cr;
+}
+
 bool TextLineReader::ReadLine(std::string& line) {
     line.clear();
     if (!file_)
@@ -52,15 +61,17 @@ bool TextLineReader::ReadLine(std::string& line) {
         }
         const char* data = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
-        const auto* cr = static_cast<const char*>(std::memchr(data, '\r', available));
-        if (!cr) {
+        const char* ending = FindLineEnd(data, available);
+        if (!ending) {
             line.append(data, available);
             begin_ = end_;
             started = true;
             continue;
         }
-        line.append(data, static_cast<std::size_t>(cr - data));
-        begin_ += static_cast<std::size_t>(cr - data) + 1;
+        line.append(data, static_cast<std::size_t>(ending - data));
+        begin_ += static_cast<std::size_t>(ending - data) + 1;
+        if (*ending == '\n')
+            return true;
         if (begin_ < end_) {
             if (buffer_[begin_] == '\n')
                 ++begin_;
@@ -71,8 +82,11 @@ bool TextLineReader::ReadLine(std::string& line) {
     }
 }
 
-TextLineWriter::TextLineWriter(const std::string& path)
-    : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "wb")) {
+TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite)
+    // "x" creates exclusively, so a file appearing meanwhile is not replaced either.
+    : file_(path.empty()
+                ? nullptr
+                : std::fopen(path.c_str(), overwrite == Overwrite::Allowed ? "wb" : "wbx")) {
     if (file_)
         buffer_ = std::make_unique<char[]>(kBufferSize);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Single-byte text files, line by line. A line ends at CR LF or at a lone CR; a lone LF stays
-// in the line. A last line without an ending is read; a file that ends with an ending has no
-// empty line after it; an empty file has no lines. Every written line ends with CR LF. Bytes
-// pass through unchanged. Both classes stream through a fixed buffer, so memory does not grow
-// with the file.
+// in the line (formats that end lines at LF too ask for it). A last line without an ending is read;
+// a file that ends with an ending has no empty line after it; an empty file has no lines. Every
+// written line ends with CR LF. Bytes pass through unchanged. Both classes stream through a fixed
+// buffer, so memory does not grow with the file.
 
 #include <cstdio>
 #include <memory>
@@ -13,10 +13,16 @@
 
 namespace trelvo {
 
+// Which bytes end a line when reading.
+enum class LineEnds {
+    CrOrCrLf,   // CR LF or a lone CR; a lone LF stays in the line
+    AnyEnding,  // CR LF, a lone CR or a lone LF
+};
+
 class TextLineReader {
 public:
     // Opens path for reading; IsOpen() tells whether that worked.
-    explicit TextLineReader(const std::string& path);
+    explicit TextLineReader(const std::string& path, LineEnds ends = LineEnds::CrOrCrLf);
     ~TextLineReader();
     TextLineReader(const TextLineReader&) = delete;
     TextLineReader& operator=(const TextLineReader&) = delete;
@@ -29,8 +35,11 @@ public:
 
 private:
     bool Refill();
+    // The first line-ending byte in data, or nullptr.
+    const char* FindLineEnd(const char* data, std::size_t size) const;
 
     std::FILE* file_ = nullptr;
+    LineEnds ends_;
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
@@ -39,10 +48,14 @@ private:
     bool skipLineFeed_ = false;  // the last line ended with a CR at the end of a buffer
 };
 
+// Whether a writer may replace an existing file.
+enum class Overwrite { Allowed, Refused };
+
 class TextLineWriter {
 public:
-    // Creates path, or empties it when it exists.
-    explicit TextLineWriter(const std::string& path);
+    // Creates path, or empties it when it exists; with Overwrite::Refused an existing path is
+    // left alone and the writer does not open.
+    explicit TextLineWriter(const std::string& path, Overwrite overwrite = Overwrite::Allowed);
     ~TextLineWriter();
     TextLineWriter(const TextLineWriter&) = delete;
     TextLineWriter& operator=(const TextLineWriter&) = delete;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Throughput and peak memory of `trelvo-tools retime` and `merge` on a large generated file,
 # beside the C++ yardstick of the shared measuring kit (built in a temporary folder, never
-# copied here).
+# copied here). The SubRip re-timing runs on the same entries converted to SubRip (by
+# `trelvo-tools convert`) and is set beside the yardstick's MicroDVD re-timing, MB/s to MB/s.
 #
 #   bench/tools_throughput.sh [path/to/trelvo-tools]      (default: build/bin/trelvo-tools)
 #
@@ -30,6 +31,7 @@ half=$((lines / 2))
 [ -s "md_$lines.sub" ] || python3 "$kit/gen_microdvd.py" "$lines" "md_$lines.sub"
 [ -s "p1_$half.sub" ] || python3 "$kit/gen_microdvd.py" "$half" "p1_$half.sub" --seed 101
 [ -s "p2_$half.sub" ] || python3 "$kit/gen_microdvd.py" "$half" "p2_$half.sub" --seed 202
+[ -s "md_$lines.srt" ] || "$tools" convert "md_$lines.sub" --fps 25
 g++ -O2 -std=c++17 -o yard_fast "$kit/yardstick/yard_fast.cpp"
 
 median() {  # command -> median wall seconds
@@ -42,19 +44,20 @@ peak_mib() {  # command -> peak resident set size in MiB
 }
 
 status=0
-compare() {  # job input-bytes our-command yardstick-command
-  local job=$1 bytes=$2 ours=$3 yard=$4
+compare() {  # job input-bytes our-command yardstick-command [yardstick-input-bytes]
+  local job=$1 bytes=$2 ours=$3 yard=$4 yardBytes=${5:-$2}
   local ourTime yardTime peak
   ourTime=$(median "$ours")
   yardTime=$(median "$yard")
   peak=$(peak_mib "$ours")
-  python3 - "$job" "$bytes" "$ourTime" "$yardTime" "$peak" <<'PY' || status=1
+  python3 - "$job" "$bytes" "$yardBytes" "$ourTime" "$yardTime" "$peak" <<'PY' || status=1
 import sys
-job, size, ours, yard, peak = sys.argv[1], int(sys.argv[2]), *map(float, sys.argv[3:])
-ratio = yard / ours
+job, size, yardSize = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+ours, yard, peak = map(float, sys.argv[4:])
+ratio = (size / ours) / (yardSize / yard)
 ok = ratio >= 0.5 and peak < 8
-print(f"{job:7s} {size / 1e6:6.1f} MB  ours {size / 1e6 / ours:6.1f} MB/s ({ours:.3f} s)  "
-      f"yardstick {size / 1e6 / yard:6.1f} MB/s ({yard:.3f} s)  ratio {ratio:.2f}  "
+print(f"{job:11s} {size / 1e6:6.1f} MB  ours {size / 1e6 / ours:6.1f} MB/s ({ours:.3f} s)  "
+      f"yardstick {yardSize / 1e6 / yard:6.1f} MB/s ({yard:.3f} s)  ratio {ratio:.2f}  "
       f"peak {peak:.1f} MiB  {'ok' if ok else 'BELOW TARGET'}")
 sys.exit(0 if ok else 1)
 PY
@@ -68,4 +71,7 @@ compare retime "$retimeBytes" \
 compare merge "$mergeBytes" \
   "$tools merge p1_$half.sub p2_$half.sub" \
   "./yard_fast merge p1_$half.sub p2_$half.sub yard_merge.sub"
+compare srt-retime "$(stat -c %s "md_$lines.srt")" \
+  "$tools retime md_$lines.srt --from 23.976 --to 25 --delay -5" \
+  "./yard_fast retime md_$lines.sub yard_retime.sub 23.976 25 -5" "$retimeBytes"
 exit $status

@@ -11,6 +11,7 @@
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
 #include "player/playback_simulation.h"
+#include "tools/convert.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/merge.h"
 #include "tools/retime.h"
@@ -25,16 +26,25 @@ constexpr std::string_view kUsage =
     "       trelvo-tools merge PART1 PART2\n"
     "       trelvo-tools estimate FILE --duration CLOCK\n"
     "       trelvo-tools schedule FILE --fps RATE [--start CLOCK]\n"
+    "       trelvo-tools convert FILE --fps RATE\n"
     "       trelvo-tools --help | --version\n";
 
 constexpr std::string_view kHelp =
     "\n"
     "  retime    writes FILE.txt: every frame converted from one rate to the other,\n"
     "            halves rounding up, plus the delay in frames of the new rate\n"
-    "  merge     writes PART1.txt: part 1, then part 2 shifted behind part 1's last end frame\n"
-    "  estimate  prints the frame rate that fits the film's duration\n"
+    "            (SubRip: the times are kept and only the delay moves them)\n"
+    "  merge     writes PART1.txt: part 1, then part 2 shifted behind part 1's last end\n"
+    "            frame (SubRip: end time); both parts must be of the same format\n"
+    "  estimate  prints the frame rate that fits the film's duration (MicroDVD only)\n"
     "  schedule  plays FILE on a simulated clock; prints one tab-separated line per event:\n"
     "            SECOND show INDEX TEXT, SECOND clear INDEX, and last SECOND stop H:M:S\n"
+    "            (--fps is not used for a SubRip file)\n"
+    "  convert   writes FILE in the other format beside it, the extension replaced\n"
+    "            (film.sub -> film.srt, film.srt -> film.sub); never overwrites a file\n"
+    "\n"
+    "FILE is MicroDVD ({start}{end}text) or SubRip (.srt), told apart by its first lines;\n"
+    "results are written in the format read.\n"
     "\n"
     "RATE is a number (23.976); CLOCK is seconds, M:S or H:M:S (-5, 1:30, 1:02:03).\n"
     "Exit status: 0 done, 1 the work failed (partial output is kept), 2 usage error.\n";
@@ -64,6 +74,15 @@ int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
     return failure ? Report(err, *failure) : kExitOk;
 }
 
+int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
+    const std::string& file = line.files[0];
+    if (!IsPlainFile(file))
+        return Report(err, {ToolFailureKind::CannotOpenInput, file});
+    const double rate = ReadNumber(TrimBlanks(line.Option("fps", "")));
+    const auto failure = ConvertFile(file, rate, [] {});
+    return failure ? Report(err, *failure) : kExitOk;
+}
+
 int RunMerge(const CommandLine& line, std::ostream&, std::ostream& err) {
     const auto failure = MergeParts({line.files[0], line.files[1]}, [] {});
     return failure ? Report(err, *failure) : kExitOk;
@@ -89,6 +108,10 @@ std::string_view LoadFailureReason(LoadFailure failure) {
             return "frame rate reads 0 or a second is out of range";
         case LoadFailure::BarTooFar:
             return "a \"|\" too far into the line";
+        case LoadFailure::MissingEntryNumber:
+            return FailureReason(ToolFailureKind::MissingEntryNumber);
+        case LoadFailure::MalformedTimeLine:
+            return FailureReason(ToolFailureKind::MalformedTimeLine);
     }
     return "cannot load";
 }
@@ -163,6 +186,7 @@ const std::vector<Command>& Commands() {
         {"merge", {2, {}, {}}, RunMerge},
         {"estimate", {1, {"duration"}, {}}, RunEstimate},
         {"schedule", {1, {"fps"}, {"start"}}, RunSchedule},
+        {"convert", {1, {"fps"}, {}}, RunConvert},
     };
     return commands;
 }

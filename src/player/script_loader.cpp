@@ -1,6 +1,9 @@
 #include "player/script_loader.h"
 
 #include "formats/number_text.h"
+#include "formats/subrip_reader.h"
+#include "formats/subrip_tags.h"
+#include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
 
@@ -9,6 +12,37 @@ namespace {
 
 // Bar positions are 16-bit: from this 1-based position on a bar cannot be handled.
 constexpr std::size_t kFirstUnreachablePosition = 32767;
+
+// The whole second in which a time lies; integer division would round negative times up.
+std::optional<std::int32_t> SecondOf(std::int64_t ms) {
+    return FloorToInt32(static_cast<double>(ms) / 1000);
+}
+
+LoadOutcome LoadSubRip(const std::string& path, std::vector<SubtitleEntry>& subtitles) {
+    SubRipReader reader(path);
+    if (!reader.IsOpen())
+        return {LoadFailure::CannotOpen, 0};
+    SubRipEntry read;
+    while (reader.Next(read)) {
+        const auto start = SecondOf(read.startMs);
+        const auto end = SecondOf(read.endMs);
+        if (!start || !end)
+            return {LoadFailure::BadFrameRate, reader.TimeLineNumber()};
+        subtitles.push_back(
+            {static_cast<double>(*start), static_cast<double>(*end), StripSubRipTags(read.text)});
+    }
+    switch (reader.Problem()) {
+        case SubRipProblem::None:
+            return {};
+        case SubRipProblem::MissingNumber:
+            return {LoadFailure::MissingEntryNumber, reader.ProblemLine()};
+        case SubRipProblem::MalformedTimeLine:
+            return {LoadFailure::MalformedTimeLine, reader.ProblemLine()};
+        case SubRipProblem::ReadError:
+            break;
+    }
+    return {LoadFailure::CannotOpen, reader.ProblemLine()};
+}
 
 }  // namespace
 
@@ -38,7 +72,13 @@ std::optional<std::string> BarsToBreaks(std::string_view text) {
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
                           std::vector<SubtitleEntry>& subtitles) {
     subtitles.clear();
-    TextLineReader reader{std::string(TrimBlanks(fileBoxText))};
+    const std::string path(TrimBlanks(fileBoxText));
+    const auto format = DetectSubtitleFormat(path);
+    if (!format)
+        return {LoadFailure::CannotOpen, 0};
+    if (*format == SubtitleFormat::SubRip)
+        return LoadSubRip(path, subtitles);
+    TextLineReader reader{path};
     if (!reader.IsOpen())
         return {LoadFailure::CannotOpen, 0};
     const double rate = ReadNumber(frameRateText);

@@ -13,10 +13,12 @@ namespace trelvo {
 
 enum class LoadFailure {
     None,
-    CannotOpen,     // no such file, an empty name, no access, or a read error
-    MalformedLine,  // a line without the "}" of one of its fields
-    BadFrameRate,   // the rate reads 0, or a second lies outside the 32-bit range
-    BarTooFar,      // a "|" at position 32,767 or later
+    CannotOpen,          // no such file, an empty name, no access, or a read error
+    MalformedLine,       // a line without the "}" of one of its fields
+    BadFrameRate,        // the rate reads 0, or a second lies outside the 32-bit range
+    BarTooFar,           // a "|" at position 32,767 or later
+    MissingEntryNumber,  // SubRip: a line where an entry's number should stand
+    MalformedTimeLine,   // SubRip: no time line after an entry's number
 };
 
 struct LoadOutcome {
@@ -36,6 +38,10 @@ std::optional<std::string> BarsToBreaks(std::string_view text);
 // Replaces subtitles with the file named by fileBoxText (trimmed of spaces), frames converted
 // to seconds at the rate read from frameRateText. On failure, subtitles holds the entries read
 // before the failing line plus that line's entry as far as it was filled.
+// A SubRip file (DetectSubtitleFormat) ignores the rate: each entry starts and ends at the
+// whole seconds in which its times lie, its text lines are joined by CR LF and its styling
+// tags are dropped (StripSubRipTags). A malformed entry fails at its line, keeping the
+// entries before it.
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
                           std::vector<SubtitleEntry>& subtitles);
 

@@ -2,6 +2,7 @@
 
 #include "formats/clock_text.h"
 #include "formats/number_text.h"
+#include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
 
@@ -31,6 +32,11 @@ RateEstimate EstimateFrameRate(std::string_view durationText, const std::string&
     if (!seconds || *seconds == 0)
         return Failed(ToolFailureKind::BadDuration);
 
+    const auto format = DetectSubtitleFormat(path);
+    if (!format)
+        return Failed(ToolFailureKind::CannotOpenInput, path);
+    if (*format == SubtitleFormat::SubRip)
+        return Failed(ToolFailureKind::SubRipHasNoFrames, path);
     TextLineReader input(path);
     if (!input.IsOpen())
         return Failed(ToolFailureKind::CannotOpenInput, path);

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 
+#include <string>
+
+#include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "tools/frame_conversion.h"
 #include "tools/line_rewrite.h"
+#include "tools/subrip_rewrite.h"
 
 namespace trelvo {
 namespace {
@@ -50,6 +54,51 @@ std::optional<ToolFailure> CopyPart(const std::string& partPath, double offset,
     return std::nullopt;
 }
 
+// Copies one SubRip part into output shifted by offsetMs, numbering on from number; on
+// success lastEndMs is the end time of the part's last entry as read.
+std::optional<ToolFailure> CopySubRipPart(const std::string& partPath, std::int64_t offsetMs,
+                                          TextLineWriter& output, const std::string& outputPath,
+                                          bool firstPart, const YieldFunction& yield,
+                                          std::int64_t& number, std::int64_t& lastEndMs) {
+    SubRipReader input(partPath);
+    if (!input.IsOpen())
+        return ToolFailure{ToolFailureKind::CannotOpenInput, partPath};
+    const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
+        lastEndMs = entry.endMs;
+        entry.startMs += offsetMs;
+        entry.endMs += offsetMs;
+        entry.number = std::to_string(++number);
+        return std::nullopt;
+    };
+    std::int64_t entryCount = 0;
+    if (auto failure = RewriteSubRipEntries(input, partPath, output, outputPath, shift, firstPart,
+                                            yield, entryCount))
+        return failure;
+    if (entryCount == 0)
+        return ToolFailure{ToolFailureKind::EmptyPart, partPath};
+    return std::nullopt;
+}
+
+std::optional<ToolFailure> MergeSubRipParts(const std::array<std::string, 2>& parts,
+                                            const std::string& outputPath,
+                                            const YieldFunction& yield) {
+    TextLineWriter output(outputPath);
+    if (!output.IsOpen())
+        return ToolFailure{ToolFailureKind::CannotCreateOutput, outputPath};
+    std::int64_t offsetMs = 0;
+    std::int64_t number = 0;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        std::int64_t lastEndMs = 0;
+        if (auto failure = CopySubRipPart(parts[part], offsetMs, output, outputPath, part == 0,
+                                          yield, number, lastEndMs))
+            return failure;
+        offsetMs = lastEndMs;
+    }
+    if (!output.Close())
+        return ToolFailure{ToolFailureKind::WriteError, outputPath};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string MergedPath(std::string_view part1Path) { return std::string(part1Path) + ".txt"; }
@@ -64,6 +113,17 @@ std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
     // Reading the file being written would chase its own growing end.
     if (NameTheSameFile(parts[1], outputPath))
         return ToolFailure{ToolFailureKind::PartIsMergedFile, parts[1]};
+
+    // A part that cannot be opened, or an empty one, fails in the merge itself.
+    const auto format1 = DetectSubtitleFormat(parts[0]);
+    const auto format2 = DetectSubtitleFormat(parts[1]);
+    const auto known = [](const auto& format) {
+        return format && *format != SubtitleFormat::Blank;
+    };
+    if (known(format1) && known(format2) && *format1 != *format2)
+        return ToolFailure{ToolFailureKind::MixedFormats, parts[1]};
+    if (format1 == SubtitleFormat::SubRip)
+        return MergeSubRipParts(parts, outputPath, yield);
 
     TextLineWriter output(outputPath);
     if (!output.IsOpen())

@@ -21,6 +21,9 @@ std::string MergedPath(std::string_view part1Path);
 // Refused before any file is opened or created: an empty part name, or a part 2 that is the
 // merged file itself. A part that cannot be opened, a malformed line or a part without lines
 // ends the merge; the lines written before stay in the merged file.
+// SubRip parts are merged as SubRip: part 2's times shifted by part 1's last end time as read,
+// every entry numbered from 1, text bytes kept, part 1's byte-order mark written back. Parts of
+// different formats are refused before any file is created.
 std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
                                       const YieldFunction& yield);
 

@@ -23,6 +23,9 @@ using DelayReader = std::function<std::optional<double>()>;
 // first entry and again after every yield, the only moments at which its source can change.
 // The input is opened first: when that fails nothing is created. On any later failure the
 // lines converted before it stay in the output, which is closed.
+// A SubRip input (DetectSubtitleFormat) is written as SubRip: the rates do not apply, every
+// time moves by the delay (times before 0 are written as 0), numbers, text bytes and a
+// byte-order mark are kept, and a malformed entry fails at its line.
 std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origRate,
                                       double destRate, const DelayReader& readDelay,
                                       const YieldFunction& yield);

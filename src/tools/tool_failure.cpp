@@ -32,6 +32,16 @@ std::string_view FailureReason(ToolFailureKind kind) {
             return "last line without two closing braces";
         case ToolFailureKind::EndFrameOutOfRange:
             return "end frame out of range";
+        case ToolFailureKind::MissingEntryNumber:
+            return "SubRip entry without its number line";
+        case ToolFailureKind::MalformedTimeLine:
+            return "malformed SubRip time line (HH:MM:SS,mmm --> HH:MM:SS,mmm)";
+        case ToolFailureKind::MixedFormats:
+            return "one part is SubRip and the other MicroDVD";
+        case ToolFailureKind::SubRipHasNoFrames:
+            return "a SubRip file has no frames to estimate from";
+        case ToolFailureKind::OutputExists:
+            return "already exists; not overwritten";
     }
     return "failure";
 }

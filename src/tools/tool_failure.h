@@ -23,6 +23,11 @@ enum class ToolFailureKind {
     NoLines,             // the estimate's file has no lines
     NoEndFrame,          // the estimate's last line lacks two "}"
     EndFrameOutOfRange,  // the estimate's end frame leaves the 32-bit range
+    MissingEntryNumber,  // SubRip: a line where an entry's number should stand
+    MalformedTimeLine,   // SubRip: no time line after an entry's number
+    MixedFormats,        // merge parts of different formats (SubRip and MicroDVD)
+    SubRipHasNoFrames,   // the estimate was given a SubRip file
+    OutputExists,        // a conversion would overwrite an existing file
 };
 
 struct ToolFailure {

@@ -126,6 +126,44 @@ TEST(ToolsCommandTest, MergeRefusalNamesNoLine) {
     EXPECT_FALSE(std::filesystem::exists(part1 + ".txt"));
 }
 
+TEST(ToolsCommandTest, ConvertWritesTheOtherFormatBesideAndNeverOverwrites) {
+    TempFolder folder;
+    const std::string file = folder.Write("film.sub", "{25}{50}a|b\r\n");
+    const ToolsRun run = RunTools({"convert", file, "--fps", "25"});
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_EQ(folder.Read("film.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\nb\r\n\r\n");
+
+    const ToolsRun again = RunTools({"convert", file, "--fps", "25"});
+    EXPECT_EQ(again.status, kExitFailure);
+    EXPECT_EQ(again.err,
+              "trelvo-tools: " + folder.File("film.srt") + ": already exists; not overwritten\n");
+
+    const ToolsRun back = RunTools({"convert", folder.File("film.srt"), "--fps", "25"});
+    EXPECT_EQ(back.status, kExitFailure);  // film.sub is the input itself
+    EXPECT_EQ(folder.Read("film.sub"), "{25}{50}a|b\r\n");
+}
+
+TEST(ToolsCommandTest, SubRipRetimeAndMergeWriteSubRipAndMixedPartsAreRefused) {
+    TempFolder folder;
+    const std::string subRip = folder.Write("a.srt", "1\n00:00:01,000 --> 00:00:02,000\nx\n");
+    const std::string microDvd = folder.Write("b.sub", "{1}{2}y\r\n");
+    EXPECT_EQ(RunTools({"retime", subRip, "--from", "25", "--to", "30", "--delay=-1"}).status,
+              kExitOk);
+    EXPECT_EQ(folder.Read("a.srt.txt"), "1\r\n00:00:00,000 --> 00:00:01,000\r\nx\r\n\r\n");
+    EXPECT_EQ(RunTools({"merge", subRip, subRip}).status, kExitOk);
+    EXPECT_EQ(folder.Read("a.srt.txt"),
+              "1\r\n00:00:01,000 --> 00:00:02,000\r\nx\r\n\r\n"
+              "2\r\n00:00:03,000 --> 00:00:04,000\r\nx\r\n\r\n");
+    const ToolsRun mixed = RunTools({"merge", subRip, microDvd});
+    EXPECT_EQ(mixed.status, kExitFailure);
+    EXPECT_EQ(mixed.err,
+              "trelvo-tools: " + microDvd + ": one part is SubRip and the other MicroDVD\n");
+    const ToolsRun estimate = RunTools({"estimate", subRip, "--duration", "30"});
+    EXPECT_EQ(estimate.status, kExitFailure);
+    EXPECT_EQ(estimate.err,
+              "trelvo-tools: " + subRip + ": a SubRip file has no frames to estimate from\n");
+}
+
 TEST(ToolsCommandTest, EstimatePrintsTheLabelOnOneLine) {
     TempFolder folder;
     const std::string file = folder.Write("a.sub", "{100}{719}Fin\r\n");
@@ -187,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleRow{"FramesTurnedIntoSeconds",
                                   "{75}{125}A",
                                   {"--fps", "25"},
-                                  "3\tshow\t0\tA\n5\tclear\t0\n5\tstop\t0:0:5\n"}),
+                                  "3\tshow\t0\tA\n5\tclear\t0\n5\tstop\t0:0:5\n"},
+                      ScheduleRow{"SubRipInItsSecondsWhateverTheRate",
+                                  "1\n00:00:03,999 --> 00:00:05,000\n<i>A</i>\nB\n",
+                                  {"--fps", "0"},
+                                  "3\tshow\t0\tA|B\n5\tclear\t0\n5\tstop\t0:0:5\n"}),
     testing::RowName{});
 
 struct ScheduleRefusalRow {
@@ -223,6 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          {"--fps", "1"},
                                          ":2: malformed line (a field without its closing brace)"},
                       ScheduleRefusalRow{"EmptyFile", "", {"--fps", "1"}, ": no subtitles to play"},
+                      ScheduleRefusalRow{"SubRipMalformedTimeLine",
+                                         "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n"
+                                         "2\r\n00:00:03 --> 00:00:05,000\r\nB\r\n",
+                                         {"--fps", "1"},
+                                         ":6: malformed SubRip time line "
+                                         "(HH:MM:SS,mmm --> HH:MM:SS,mmm)"},
                       ScheduleRefusalRow{"StartOutOfRange",
                                          "{3}{5}A",
                                          {"--fps", "1", "--start", "9999999999"},

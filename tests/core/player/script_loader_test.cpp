@@ -72,6 +72,24 @@ TEST_F(LoadSubtitlesTest, ConvertsFramesToSecondsAndBarsToBreaks) {
     EXPECT_EQ(list_[2].end, 0);
 }
 
+TEST_F(LoadSubtitlesTest, SubRipPlaysInTheSecondsItsTimesLieIn) {
+    const std::string path =
+        folder_.Write("film.srt",
+                      "\xEF\xBB\xBF"
+                      "1\n00:00:01,999 --> 00:00:03,000\n<i>Hello</i>\n{\\an8}world\n\n"
+                      "2\n01:00:00.000 --> 01:00:00.999 X1:1\n\n");
+    // The rate box plays no part, not even one that reads 0.
+    const LoadOutcome outcome = LoadSubtitles(path, "abc", list_);
+    ASSERT_TRUE(outcome.Ok());
+    ASSERT_EQ(list_.size(), 2u);
+    EXPECT_EQ(list_[0].start, 1);
+    EXPECT_EQ(list_[0].end, 3);
+    EXPECT_EQ(list_[0].text, "Hello\r\nworld");
+    EXPECT_EQ(list_[1].start, 3600);
+    EXPECT_EQ(list_[1].end, 3600);
+    EXPECT_EQ(list_[1].text, "");
+}
+
 TEST_F(LoadSubtitlesTest, EmptyFileGivesEmptyListAndEveryLoadStartsAfresh) {
     list_.push_back({1, 2, "old"});
     EXPECT_TRUE(LoadSubtitles(Write(""), "25", list_).Ok());
@@ -100,15 +118,24 @@ TEST_P(LoadFailureTest, ReportsWhyAndWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailureTest,
-    ::testing::Values(FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25",
-                                  LoadFailure::MalformedLine, 2, 2},
-                      FailureCase{"empty_last_line", "{1}{2}a\r\n\r\n", "25",
-                                  LoadFailure::MalformedLine, 2, 2},
-                      FailureCase{"rate_zero", "{1}{2}a", "abc", LoadFailure::BadFrameRate, 1, 1},
-                      FailureCase{"second_out_of_range", "{1}{99999999999}a", "1",
-                                  LoadFailure::BadFrameRate, 1, 1},
-                      FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25",
-                                  LoadFailure::BarTooFar, 1, 1}),
+    ::testing::Values(
+        FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25",
+                    LoadFailure::MalformedLine, 2, 2},
+        FailureCase{"empty_last_line", "{1}{2}a\r\n\r\n", "25", LoadFailure::MalformedLine, 2, 2},
+        FailureCase{"rate_zero", "{1}{2}a", "abc", LoadFailure::BadFrameRate, 1, 1},
+        FailureCase{"second_out_of_range", "{1}{99999999999}a", "1", LoadFailure::BadFrameRate, 1,
+                    1},
+        FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25",
+                    LoadFailure::BarTooFar, 1, 1},
+        FailureCase{"subrip_bad_time_line",
+                    "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n"
+                    "2\r\n00:00:03 --> 00:00:04,000\r\nb\r\n",
+                    "25", LoadFailure::MalformedTimeLine, 6, 1},
+        FailureCase{"subrip_missing_number", "1\n00:00:01,000 --> 00:00:02,000\na\n\nb\n", "25",
+                    LoadFailure::MissingEntryNumber, 5, 1},
+        FailureCase{"subrip_hours_beyond_32_bit_seconds",
+                    "1\n999999:00:00,000 --> 999999:00:01,000\n", "25", LoadFailure::BadFrameRate,
+                    2, 0}),
     trelvo::testing::RowName());
 
 TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {

@@ -64,8 +64,9 @@ protected:
     // The bar is black where no letter is drawn: its left end shows whether it is on screen.
     static bool BarOnScreen() { return test::ScreenPixel(100, 1000) == QColor(Qt::black); }
 
-    void UseFile(const std::string& bytes, const QString& rate = "23.976") {
-        const QString path = folder_.filePath("film.sub");
+    void UseFile(const std::string& bytes, const QString& rate = "23.976",
+                 const QString& name = "film.sub") {
+        const QString path = folder_.filePath(name);
         std::ofstream(path.toStdString(), std::ios::binary) << bytes;
         form_->TxtFileName->setText(path);
         form_->CmbFrameRate->setEditText(rate);
@@ -280,48 +281,85 @@ TEST_F(PlayerDesktopTest, RightDragMovesTheBar) {
     EXPECT_EQ(after, QPoint(100, 470));
 }
 
-TEST_F(PlayerDesktopTest, RealPlaybackShowsAndClearsTextsOnTime) {
-    // At 24 frames per second: "Uno" from second 1 to 2, "Dos" from 3 to 4.
-    UseFile("{24}{48}Uno\r\n{72}{96}Dos\r\n", "24");
+// What the bar showed during a whole playback started with X, each text with the moment it
+// appeared (steady clock, seconds), and the moment the bar first showed.
+struct BarChanges {
     struct Change {
         double at;
         QString text;
     };
     std::vector<Change> changes;
-    const auto now = [] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    };
     double started = 0;
-    QTimer watch;
-    watch.setInterval(5);
-    watch.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        Form2* bar = form_->Bar();
-        if (!bar)
-            return;
-        const QString text = bar->LblTexto->text();
-        if (changes.empty() || changes.back().text != text) {
-            if (changes.empty())
-                started = now();
-            changes.push_back({now(), text});
-        }
-    });
-    watch.start();
-    PlayWithX({});
 
-    std::vector<QString> texts;
-    for (const Change& change : changes)
-        texts.push_back(change.text);
-    // The step that clears "Dos" also ends playback; the start-time box shows when.
-    EXPECT_EQ(texts, (std::vector<QString>{"", "Uno", "", "Dos"}));
-    ASSERT_EQ(changes.size(), 4u);
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const Change& change : changes)
+            texts.push_back(change.text);
+        return texts;
+    }
     // The first step comes 0.5 to 1.5 s after the start, the others one second apart.
-    EXPECT_GE(changes[1].at - started, 0.45);
-    EXPECT_LE(changes[1].at - started, 1.55);
-    for (std::size_t i = 2; i < changes.size(); ++i)
-        EXPECT_NEAR(changes[i].at - changes[i - 1].at, 1.0, 0.05);
+    void ExpectOneSecondSteps() const {
+        ASSERT_GE(changes.size(), 2u);
+        EXPECT_GE(changes[1].at - started, 0.45);
+        EXPECT_LE(changes[1].at - started, 1.55);
+        for (std::size_t i = 2; i < changes.size(); ++i)
+            EXPECT_NEAR(changes[i].at - changes[i - 1].at, 1.0, 0.05);
+    }
+};
+
+class PlaybackTimingTest : public PlayerDesktopTest {
+protected:
+    BarChanges PlayAndWatchTheBar() {
+        BarChanges seen;
+        const auto now = [] {
+            return std::chrono::duration<double>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        QTimer watch;
+        watch.setInterval(5);
+        watch.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            Form2* bar = form_->Bar();
+            if (!bar)
+                return;
+            const QString text = bar->LblTexto->text();
+            if (seen.changes.empty() || seen.changes.back().text != text) {
+                if (seen.changes.empty())
+                    seen.started = now();
+                seen.changes.push_back({now(), text});
+            }
+        });
+        watch.start();
+        PlayWithX({});
+        return seen;
+    }
+};
+
+TEST_F(PlaybackTimingTest, RealPlaybackShowsAndClearsTextsOnTime) {
+    // At 24 frames per second: "Uno" from second 1 to 2, "Dos" from 3 to 4.
+    UseFile("{24}{48}Uno\r\n{72}{96}Dos\r\n", "24");
+    const BarChanges seen = PlayAndWatchTheBar();
+    // The step that clears "Dos" also ends playback; the start-time box shows when.
+    EXPECT_EQ(seen.Texts(), (std::vector<QString>{"", "Uno", "", "Dos"}));
+    seen.ExpectOneSecondSteps();
     EXPECT_EQ(form_->TxtStartHs->text(), "0:0:4");
+}
+
+TEST_F(PlaybackTimingTest, SubRipFileShowsInTheSecondsOfItsTimes) {
+    // "Uno" 1.5 s to 2.2 s: seconds 1 to 2; "Dos/Tres" 3.0 s to 4.999 s: seconds 3 to 4. The
+    // frame-rate box plays no part, even with a text that reads 0.
+    UseFile(
+        "\xEF\xBB\xBF"
+        "1\n00:00:01,500 --> 00:00:02,200\n<i>Uno</i>\n\n"
+        "2\n00:00:03,000 --> 00:00:04,999\n{\\an8}Dos\nTres\n",
+        "none", "film.srt");
+    const BarChanges seen = PlayAndWatchTheBar();
+    // The label shows the entry's CR LF as one line break.
+    EXPECT_EQ(seen.Texts(), (std::vector<QString>{"", "Uno", "", "Dos\nTres"}));
+    seen.ExpectOneSecondSteps();
+    EXPECT_EQ(form_->TxtStartHs->text(), "0:0:4");
+    EXPECT_EQ(failureMessages_, 0);
 }
 
 }  // namespace

@@ -201,13 +201,13 @@ TEST_F(MainWindowTest, FileDialogPutsTheChosenPathInTheBox) {
     });
     form_->BtnExam_Click();
     EXPECT_EQ(dialogOpenMeanwhile, kTrue);
-    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt)") << "patterns hidden";
+    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt)") << "patterns hidden";
     EXPECT_EQ(form_->TxtFileName->text().toStdString(), path);
     EXPECT_EQ(state_.DialogOpen, kFalse);
 }
 
-TEST_F(MainWindowTest, FileDialogListsSubAndTxtInAnyLetterCase) {
-    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.sub.bak"})
+TEST_F(MainWindowTest, FileDialogListsSubTxtAndSrtInAnyLetterCase) {
+    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT", "f.sub.bak", "g.ssa"})
         WriteFile(name, "");
     QStringList listed;
     auto driver = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
@@ -220,12 +220,12 @@ TEST_F(MainWindowTest, FileDialogListsSubAndTxtInAnyLetterCase) {
             shown.sort();
             return shown;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 5, 5000);
         listed = names();
         dialog->reject();
     });
     form_->BtnExam_Click();
-    EXPECT_EQ(listed, QStringList({"a.sub", "b.SUB", "c.Txt"}));
+    EXPECT_EQ(listed, QStringList({"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT"}));
 }
 
 TEST_F(MainWindowTest, CancelledFileDialogKeepsTheBox) {

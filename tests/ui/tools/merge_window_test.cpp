@@ -133,7 +133,7 @@ TEST_F(MergeWindowTest, SearchButtonsFillTheirBoxAndCancelLeavesIt) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     Control<QPushButton>(*window, "BtnSearch1")->click();
-    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt)");
+    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt)");
     EXPECT_EQ(Control<QLineEdit>(*window, "Txt1File")->text().toStdString(), chosen);
 
     auto canceller = WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });

@@ -2,7 +2,8 @@
 # Throughput and peak memory of `trelvo-tools retime` and `merge` on a large generated file,
 # beside the C++ yardstick of the shared measuring kit (built in a temporary folder, never
 # copied here). The SubRip re-timing runs on the same entries converted to SubRip (by
-# `trelvo-tools convert`) and is set beside the yardstick's MicroDVD re-timing, MB/s to MB/s.
+# `trelvo-tools convert`, then with LF endings) and is set beside the yardstick's MicroDVD
+# re-timing, MB/s to MB/s.
 #
 #   bench/tools_throughput.sh [path/to/trelvo-tools]      (default: build/bin/trelvo-tools)
 #
@@ -32,6 +33,7 @@ half=$((lines / 2))
 [ -s "p1_$half.sub" ] || python3 "$kit/gen_microdvd.py" "$half" "p1_$half.sub" --seed 101
 [ -s "p2_$half.sub" ] || python3 "$kit/gen_microdvd.py" "$half" "p2_$half.sub" --seed 202
 [ -s "md_$lines.srt" ] || "$tools" convert "md_$lines.sub" --fps 25
+[ -s "lf_$lines.srt" ] || tr -d '\r' <"md_$lines.srt" >"lf_$lines.srt"
 g++ -O2 -std=c++17 -o yard_fast "$kit/yardstick/yard_fast.cpp"
 
 median() {  # command -> median wall seconds
@@ -73,5 +75,8 @@ compare merge "$mergeBytes" \
   "./yard_fast merge p1_$half.sub p2_$half.sub yard_merge.sub"
 compare srt-retime "$(stat -c %s "md_$lines.srt")" \
   "$tools retime md_$lines.srt --from 23.976 --to 25 --delay -5" \
+  "./yard_fast retime md_$lines.sub yard_retime.sub 23.976 25 -5" "$retimeBytes"
+compare srt-lf "$(stat -c %s "lf_$lines.srt")" \
+  "$tools retime lf_$lines.srt --from 23.976 --to 25 --delay -5" \
   "./yard_fast retime md_$lines.sub yard_retime.sub 23.976 25 -5" "$retimeBytes"
 exit $status

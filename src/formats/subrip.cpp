@@ -1,6 +1,7 @@
 #include "formats/subrip.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace trelvo {
 namespace {
@@ -96,7 +97,8 @@ void AppendSubRipTime(std::string& out, std::int64_t ms) {
     const std::int64_t hours = ms / 3'600'000;
     if (hours < 10)
         out += '0';
-    out += std::to_string(hours);
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, hours).ptr);
     out += ':';
     AppendTwoDigits(out, ms / 60'000 % 60);
     out += ':';

@@ -27,6 +27,7 @@ bool TextLineReader::Refill() {
         return false;
     begin_ = 0;
     end_ = std::fread(buffer_.get(), 1, kBufferSize, file_);
+    noLineFeedInBuffer_ = false;
     if (end_ < kBufferSize) {
         if (std::ferror(file_))
             failed_ = true;
@@ -39,13 +40,20 @@ bool TextLineReader::Refill() {
     return end_ > 0;
 }
 
-const char* TextLineReader::FindLineEnd(const char* data, std::size_t size) const {
-    const auto* cr = static_cast<const char*>(std::memchr(data, '\r', size));
+const char* TextLineReader::FindLineEnd(const char* data, std::size_t size) {
     if (ends_ == LineEnds::CrOrCrLf)
-        return cr;
-    const std::size_t lfSearch = cr ? static_cast<std::size_t>(cr - data) : size;
-    const auto* lf = static_cast<const char*>(std::memchr(data, '\n', lfSearch));
-    return lf ? lf : cr;
+        return static_cast<const char*>(std::memchr(data, '\r', size));
+    // The CR search stops at the LF found, and a buffer known to hold no LF is not searched
+    // again: either search alone would run to the buffer's end on every line of a file that
+    // never holds its byte.
+    const char* lf = nullptr;
+    if (!noLineFeedInBuffer_) {
+        lf = static_cast<const char*>(std::memchr(data, '\n', size));
+        noLineFeedInBuffer_ = lf == nullptr;
+    }
+    const std::size_t crSearch = lf ? static_cast<std::size_t>(lf - data) : size;
+    const auto* cr = static_cast<const char*>(std::memchr(data, '\r', crSearch));
+    return cr ? cr : lf;
 }
 
 bool TextLineReader::ReadLine(std::string& line) {

@@ -36,7 +36,7 @@ public:
 private:
     bool Refill();
     // The first line-ending byte in data, or nullptr.
-    const char* FindLineEnd(const char* data, std::size_t size) const;
+    const char* FindLineEnd(const char* data, std::size_t size);
 
     std::FILE* file_ = nullptr;
     LineEnds ends_;
@@ -45,7 +45,8 @@ private:
     std::size_t end_ = 0;
     bool eof_ = false;
     bool failed_ = false;
-    bool skipLineFeed_ = false;  // the last line ended with a CR at the end of a buffer
+    bool skipLineFeed_ = false;        // the last line ended with a CR at the end of a buffer
+    bool noLineFeedInBuffer_ = false;  // the rest of the buffer holds no LF
 };
 
 // Whether a writer may replace an existing file.

@@ -11,8 +11,9 @@ namespace {
 class TextFileTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& bytes) { return folder_.Write("in.txt", bytes); }
-    static std::vector<std::string> ReadAll(const std::string& path) {
-        TextLineReader reader(path);
+    static std::vector<std::string> ReadAll(const std::string& path,
+                                            LineEnds ends = LineEnds::CrOrCrLf) {
+        TextLineReader reader(path, ends);
         std::vector<std::string> lines;
         std::string line;
         while (reader.ReadLine(line))
@@ -59,6 +60,20 @@ TEST_F(TextFileTest, LinesAcrossTheReadBufferEdgeAreWhole) {
     const std::string longLine(kBuffer + 10, 'b');
     const std::string path = Write(first + "\r\n" + longLine + "\r\nend");
     EXPECT_EQ(ReadAll(path), (Lines{first, longLine, "end"}));
+}
+
+TEST_F(TextFileTest, AnyEndingReadsLfCrAndCrLfAcrossManyBuffers) {
+    // A CR-only stretch first (no LF in the first buffers), then LF and CR LF: every line is
+    // found whatever the previous buffer held.
+    Lines lines;
+    std::string bytes;
+    for (int i = 0; i < 150000; ++i) {
+        lines.push_back("line " + std::to_string(i));
+        bytes += lines.back() + (i < 50000 ? "\r" : i % 2 ? "\n" : "\r\n");
+    }
+    EXPECT_EQ(ReadAll(Write(bytes), LineEnds::AnyEnding), lines);
+    EXPECT_EQ(ReadAll(Write("a\nb\r\nc\rd\n\ne"), LineEnds::AnyEnding),
+              (Lines{"a", "b", "c", "d", "", "e"}));
 }
 
 TEST_F(TextFileTest, WriterEndsEveryLineWithCrLfAndEmptiesTheFile) {

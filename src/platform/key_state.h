@@ -2,19 +2,50 @@
 // System-wide key state, observed and never grabbed: the key still reaches the program that
 // has the focus. Keys are named by their Windows virtual-key codes (platform/virtual_keys.h).
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace trelvo {
 
 class KeyState {
 public:
+    using KeyDownHandler = std::function<void(int virtualKey)>;
+
     virtual ~KeyState() = default;
+
     // True when the key is down now, or went down since the previous test of the same key
     // (so a tap between two tests is not lost). Unknown codes are never pressed.
     virtual bool KeyPressed(int virtualKey) = 0;
-    // The longest wait between tests that still acts on a press promptly: short for a state
-    // that must be polled, long for one that wakes the event loop itself when a key goes down.
-    virtual int PollIntervalMs() const = 0;
+
+    // While a key is watched, the key-down handler runs on the window thread, from its event
+    // loop, at most withinMs after the key goes down anywhere on the desktop; being an event,
+    // it also ends any wait of that loop. Watching a watched key again sets its delay anew.
+    void Watch(int virtualKey, int withinMs) {
+        watched_[virtualKey] = withinMs;
+        WatchChanged();
+    }
+    void Unwatch(int virtualKey) {
+        watched_.erase(virtualKey);
+        WatchChanged();
+    }
+    bool Watched(int virtualKey) const { return watched_.count(virtualKey) > 0; }
+    void OnKeyDown(KeyDownHandler handler) { onKeyDown_ = std::move(handler); }
+
+protected:
+    // The watched keys with the longest delay each allows.
+    const std::map<int, int>& WatchedKeys() const { return watched_; }
+    // Runs after every change of the watched keys.
+    virtual void WatchChanged() {}
+    void RaiseKeyDown(int virtualKey) {
+        if (onKeyDown_)
+            onKeyDown_(virtualKey);
+    }
+
+private:
+    std::map<int, int> watched_;
+    KeyDownHandler onKeyDown_;
 };
 
 // Where the window system offers no global key state (the offscreen test platform, a failed
@@ -22,7 +53,6 @@ public:
 class NoKeyState : public KeyState {
 public:
     bool KeyPressed(int) override { return false; }
-    int PollIntervalMs() const override { return 1000; }
 };
 
 // The window system's key state. Needs a running QGuiApplication. The keypad keys are the

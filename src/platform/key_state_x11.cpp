@@ -1,8 +1,8 @@
 // X11: XInput2 raw key events on the root window latch every press (raw events are only
 // observed, so the focused program still gets its keys), and XQueryKeymap tells what is down
 // now. The events are read on a connection of our own: its queue fills whether or not Qt is
-// dispatching, its event selection cannot disturb Qt's, and a socket notifier on it wakes the
-// event loop as soon as a key goes down.
+// dispatching, its event selection cannot disturb Qt's, and a socket notifier on it runs the
+// key-down handler as soon as a watched key goes down. Nothing is polled.
 
 #include "platform/key_state.h"
 
@@ -13,8 +13,8 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
-#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/virtual_keys.h"
 
@@ -37,16 +37,6 @@ public:
         XCloseDisplay(display_);
     }
 
-    // The socket notifier wakes the loop on every press and release, so idle polling can be
-    // slow. After a key tested pressed the next test must come soon, though: a tap whose press
-    // and release were both read at one test has no release event left to wake the loop, and
-    // the engine needs a test that sees the key up before the next press counts.
-    int PollIntervalMs() const override {
-        const bool anyReported =
-            std::any_of(reported_.begin(), reported_.end(), [](bool b) { return b; });
-        return anyReported ? 5 : 100;
-    }
-
     bool KeyPressed(int virtualKey) override {
         const KeyCode code = KeyCodeOf(virtualKey);
         if (code == 0)
@@ -59,10 +49,15 @@ public:
         XQueryKeymap(display_, keys);
         const bool downNow = (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U;
         ReadEvents();
-        const bool wentDown = latched_[code];
+        const bool pressed = downNow || latched_[code];
+        const bool letGo = released_[code];
         latched_[code] = false;
-        reported_[code] = downNow || wentDown;
-        return reported_[code];
+        released_[code] = false;
+        // A press already let go has no event left to wake the loop, yet a seek key must test
+        // up once before its next press counts: one more pass is asked for.
+        if (pressed && (letGo || !downNow))
+            WakeLoopOnce();
+        return pressed;
     }
 
 private:
@@ -84,6 +79,7 @@ private:
     }
 
     void ReadEvents() {
+        std::vector<int> wentDown;
         while (XPending(display_) > 0) {
             XEvent event;
             XNextEvent(display_, &event);
@@ -92,19 +88,38 @@ private:
                 continue;
             if (!XGetEventData(display_, cookie))
                 continue;
-            if (cookie->evtype == XI_RawKeyPress) {
-                const int detail = static_cast<const XIRawEvent*>(cookie->data)->detail;
-                if (detail > 0 && detail < kKeycodeCount)
-                    latched_[static_cast<std::size_t>(detail)] = true;
+            const int detail = static_cast<const XIRawEvent*>(cookie->data)->detail;
+            if (detail > 0 && detail < kKeycodeCount) {
+                const auto code = static_cast<std::size_t>(detail);
+                if (cookie->evtype == XI_RawKeyPress) {
+                    latched_[code] = true;
+                    for (const auto& [key, withinMs] : WatchedKeys())
+                        if (KeyCodeOf(key) == detail)
+                            wentDown.push_back(key);
+                } else if (cookie->evtype == XI_RawKeyRelease) {
+                    released_[code] = true;
+                }
             }
             XFreeEventData(display_, cookie);
         }
+        // Handlers may test keys or change what is watched, so they run once the queue is read.
+        for (int key : wentDown)
+            RaiseKeyDown(key);
+    }
+
+    void WakeLoopOnce() {
+        if (wakePending_)
+            return;
+        wakePending_ = true;
+        QMetaObject::invokeMethod(
+            notifier_.get(), [this] { wakePending_ = false; }, Qt::QueuedConnection);
     }
 
     Display* display_;
     int xiOpcode_;
-    std::array<bool, kKeycodeCount> latched_{};
-    std::array<bool, kKeycodeCount> reported_{};  // what the last test of each key answered
+    std::array<bool, kKeycodeCount> latched_{};   // went down since the key's last test
+    std::array<bool, kKeycodeCount> released_{};  // went up since the key's last test
+    bool wakePending_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
@@ -123,7 +138,7 @@ std::unique_ptr<KeyState> OpenRawKeyConnection(const char* displayName) {
     }
     std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
     XISetMask(bits.data(), XI_RawKeyPress);
-    // Releases only wake the loop, so that a key is seen up before its next press.
+    // A release wakes the loop too, so that a held seek key is seen up before its next press.
     XISetMask(bits.data(), XI_RawKeyRelease);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
     XISelectEvents(display, DefaultRootWindow(display), &mask, 1);

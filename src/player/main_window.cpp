@@ -61,11 +61,15 @@ Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<Ke
     SetFixedClientTwips(this, 4980, 2265);
     BuildControls();
 
+    // A tick after the hotkey is enabled arms it; from then on each press of X runs the tick,
+    // so nothing polls while the window waits.
     TmrKey = new QTimer(this);
     TmrKey->setObjectName(QStringLiteral("TmrKey"));
+    TmrKey->setSingleShot(true);
     TmrKey->setInterval(kHotkeyIntervalMs);
     connect(TmrKey, &QTimer::timeout, this, &Form1::TmrKey_Timer);
-    TmrKey->start();
+    keys_->OnKeyDown([this](int virtualKey) { KeyWentDown(virtualKey); });
+    EnableHotkeyTimer();
 
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
@@ -148,8 +152,8 @@ void Form1::Form_Load() {
 void Form1::closeEvent(QCloseEvent* event) {
     // The program ends at once, also from inside a running playback: the loop leaves at its
     // next pass and its end sequence must not bring this window back.
+    SetHotkeyOn(false);
     closing_ = true;
-    TmrKey->stop();
     playback_.StopFlag = kTrue;
     event->accept();
     QCoreApplication::quit();

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: file, frame rate and start time; the Play command by button or by the X key
-// pressed anywhere; five picture buttons for the font dialog and the tool windows. It hosts the
-// playback engine (the bar, its own boxes, the clock, the key state and the event loop's
-// yield), and closing it ends the program.
+// pressed anywhere (its hotkey tick runs once to arm it, then on each press of X); five picture
+// buttons for the font dialog and the tool windows. It hosts the playback engine (the bar, its own
+// boxes, the clock, the key state and the event loop's yield), and closing it ends the program.
 
 #include <QPixmap>
 #include <QTimer>
@@ -102,6 +102,11 @@ private:
     void ReportCannotPlay();
     void BuildControls();
     void FillFrameRates();
+    // The hotkey timer's enabled state: while on, X is watched and its presses run the tick.
+    void SetHotkeyOn(bool on);
+    // Turns the hotkey on and runs its arming tick soon.
+    void EnableHotkeyTimer();
+    void KeyWentDown(int virtualKey);
     bool TxtStartHs_KeyPress(const QString& typed) const;
 
     WindowContext& context_;
@@ -111,7 +116,8 @@ private:
     PlaybackEngine engine_;
     std::unique_ptr<Form2> bar_;
     QPixmap background_;
-    QTimer wakeTimer_;      // ends a yield's wait at the next step's second or the poll interval
+    QTimer wakeTimer_;  // ends a yield's wait at the next step's second
+    bool hotkeyOn_ = false;
     bool closing_ = false;  // once closed, a playback still unwinding shows nothing again
 };
 

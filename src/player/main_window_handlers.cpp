@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "formats/text_lines.h"
 #include "platform/virtual_keys.h"
@@ -86,14 +87,43 @@ void Form1::TmrKey_Timer() {
     if (keys_->KeyPressed(kVkX)) {
         SetTopmost(this);
         if (IsTrue(KeyArmed)) {
-            TmrKey->stop();
+            SetHotkeyOn(false);
             BtnPlay_Click();
             // Nothing played (empty file box, refused load): the hotkey works again at once.
-            if (!TmrKey->isActive())
-                TmrKey->start();
+            if (!hotkeyOn_)
+                SetHotkeyOn(true);
         }
     }
     KeyArmed = kTrue;
+}
+
+void Form1::SetHotkeyOn(bool on) {
+    if (on == hotkeyOn_ || (on && closing_))
+        return;
+    hotkeyOn_ = on;
+    if (on) {
+        keys_->Watch(kVkX, TmrKey->interval());
+    } else {
+        keys_->Unwatch(kVkX);
+        TmrKey->stop();
+    }
+}
+
+void Form1::KeyWentDown(int virtualKey) {
+    // The other keys are the playback loop's: it tests them on the pass this event starts.
+    if (virtualKey != kVkX || !hotkeyOn_)
+        return;
+    if (IsTrue(context_.state.DialogOpen)) {
+        // The press belongs to the dialog: taken now, it cannot start playback once it closes.
+        keys_->KeyPressed(kVkX);
+        return;
+    }
+    // A tick of its own, so that the playback it may start does not run inside the key
+    // state's reading of its events.
+    QTimer::singleShot(0, this, [this] {
+        if (hotkeyOn_)
+            TmrKey_Timer();
+    });
 }
 
 }  // namespace trelvo

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "formats/clock_text.h"
+#include "platform/virtual_keys.h"
 #include "platform/window_stacking.h"
 #include "player/main_window.h"
 #include "player/play_start.h"
@@ -16,6 +17,9 @@
 
 namespace trelvo {
 namespace {
+
+constexpr int kPlayerKeyMs = 10;  // a keypad tap acts within 15 ms
+constexpr int kPlayerKeys[] = {kVkT, kVkNumpad6, kVkNumpad4};
 
 std::string BoxBytes(const QLineEdit* box) { return QFile::encodeName(box->text()).toStdString(); }
 
@@ -49,17 +53,21 @@ double Form1::ClockSeconds() {
 bool Form1::KeyPressed(int virtualKey) { return keys_->KeyPressed(virtualKey); }
 
 void Form1::Yield(double wakeAt) {
-    // Handles what is pending; when nothing is, sleeps in the event loop until an event, the
-    // engine's next second (a precise timer, so steps stay on the boundary) or the key state's
-    // poll interval.
-    const double untilWake = (wakeAt - ClockSeconds()) * 1000.0;
-    const double waitMs = std::clamp(untilWake, 0.0, static_cast<double>(keys_->PollIntervalMs()));
-    wakeTimer_.start(static_cast<int>(std::ceil(waitMs)));
+    // Handles what is pending; when nothing is, sleeps in the event loop until an event (a
+    // watched key going down is one) or the engine's next second, by a precise timer so steps
+    // stay on the boundary. Paused, only an event ends the wait.
+    if (std::isfinite(wakeAt)) {
+        const double untilWake = (wakeAt - ClockSeconds()) * 1000.0;
+        wakeTimer_.start(static_cast<int>(std::ceil(std::max(untilWake, 0.0))));
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     wakeTimer_.stop();
 }
 
 void Form1::ShowPlayback() {
+    // The loop tests these on every pass; their presses end its wait.
+    for (int key : kPlayerKeys)
+        keys_->Watch(key, kPlayerKeyMs);
     if (!bar_) {
         bar_ = std::make_unique<Form2>(playback_);
         bar_->Form_Load();
@@ -85,6 +93,8 @@ void Form1::BringBarToTop() {
 
 void Form1::EndPlayback(double stopSecond) {
     bar_.reset();
+    for (int key : kPlayerKeys)
+        keys_->Unwatch(key);
     // Once the window is closed, a playback still unwinding brings nothing back.
     if (!closing_) {
         show();
@@ -92,8 +102,13 @@ void Form1::EndPlayback(double stopSecond) {
     }
     TxtStartHs->setText(QString::fromStdString(StopTimeText(stopSecond)));
     KeyArmed = kFalse;
-    if (!closing_)
-        TmrKey->start();
+    EnableHotkeyTimer();
+}
+
+void Form1::EnableHotkeyTimer() {
+    SetHotkeyOn(true);
+    if (hotkeyOn_)
+        TmrKey->start();  // the arming tick
 }
 
 }  // namespace trelvo

@@ -10,7 +10,6 @@ TEST(NullKeyState, NoKeyIsEverPressed) {
     const auto keys = MakeSystemKeyState();
     for (const int key : {kVkT, kVkX, kVkNumpad4, kVkNumpad6, 0, -1, 255})
         EXPECT_FALSE(keys->KeyPressed(key)) << key;
-    EXPECT_GT(keys->PollIntervalMs(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 
 #include "main_window_fixture.h"
@@ -321,7 +322,7 @@ TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
     form_->TmrKey_Timer();  // arms
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
-    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_TRUE(keys_->Watched(kVkX)) << "the hotkey is on";
     EXPECT_EQ(form_->KeyArmed, kTrue);
     EXPECT_EQ(failureMessages_, 0);
 }
@@ -335,7 +336,7 @@ TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
     EXPECT_EQ(failureMessages_, 1);
     EXPECT_EQ(form_->Bar(), nullptr);
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_TRUE(keys_->Watched(kVkX)) << "the hotkey is on";
     EXPECT_EQ(state_.DialogOpen, kFalse);
 }
 
@@ -355,7 +356,7 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     form_->TmrKey_Timer();
     keys_->down = {kVkX};
     QString barText;
-    bool mainHidden = false;
+    bool mainHidden = false, xWatched = true, keypadWatched = false;
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -363,6 +364,8 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
             if (!bar->LblTexto->text().isEmpty())
                 barText = bar->LblTexto->text();
             mainHidden = !form_->isVisible();
+            xWatched = keys_->Watched(kVkX);
+            keypadWatched = keys_->Watched(kVkNumpad6) && keys_->Watched(kVkNumpad4);
             keys_->down.clear();  // X let go once playback runs
         }
     });
@@ -373,8 +376,33 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     EXPECT_EQ(form_->Bar(), nullptr) << "the bar is gone after playback";
     EXPECT_TRUE(form_->isVisible());
     EXPECT_EQ(form_->TxtStartHs->text(), "0:0:2");
-    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_FALSE(xWatched) << "the hotkey is off during the playback it started";
+    EXPECT_TRUE(keypadWatched) << "keypad presses wake the playback loop";
+    EXPECT_TRUE(keys_->Watched(kVkX));
+    EXPECT_FALSE(keys_->Watched(kVkNumpad6));
+    EXPECT_TRUE(form_->TmrKey->isActive()) << "the arming tick is due";
     EXPECT_EQ(form_->KeyArmed, kTrue) << "armed again by the tick that played";
+}
+
+TEST_F(MainWindowTest, HotkeyArmsOnceThenWaitsForXWithoutPolling) {
+    form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
+    QTest::qWait(300);
+    EXPECT_EQ(form_->KeyArmed, kTrue) << "the tick after start-up armed the hotkey";
+    EXPECT_EQ(std::count(keys_->tested.begin(), keys_->tested.end(), kVkX), 1)
+        << "X is tested once to arm, then only when it goes down";
+
+    bool played = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (form_->Bar()) {
+            played = true;
+            keys_->down.clear();
+        }
+    });
+    watch.start();
+    keys_->GoDown(kVkX);
+    QTRY_VERIFY_WITH_TIMEOUT(played && form_->Bar() == nullptr, 5000);
 }
 
 }  // namespace

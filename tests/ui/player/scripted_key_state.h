@@ -1,5 +1,6 @@
 #pragma once
-// Key state for tests: the keys a test holds down, and a record of every key tested.
+// Key state for tests: the keys a test holds down, a record of every key tested, and key-down
+// events raised by hand.
 
 #include <set>
 #include <vector>
@@ -14,7 +15,12 @@ public:
         tested.push_back(virtualKey);
         return down.count(virtualKey) > 0;
     }
-    int PollIntervalMs() const override { return 10; }
+    // Holds the key down and, when it is watched, tells the handler as the window system would.
+    void GoDown(int virtualKey) {
+        down.insert(virtualKey);
+        if (Watched(virtualKey))
+            RaiseKeyDown(virtualKey);
+    }
 
     std::set<int> down;
     std::vector<int> tested;

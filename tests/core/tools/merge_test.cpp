@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 #include "param_names.h"
 #include "temp_folder.h"
@@ -132,7 +133,11 @@ TEST_P(MergeRefusalTest, TouchesNoFile) {
         if (name.empty())
             return name;
         if (name == "=LINK") {
-            fs::create_symlink(folder.File("a.sub.txt"), folder.File("link.sub"));
+            std::error_code noSymlinks;
+            fs::create_symlink(folder.File("a.sub.txt"), folder.File("link.sub"), noSymlinks);
+            // mingw's library makes no symbolic links; a hard link names the same file too.
+            if (noSymlinks)
+                fs::create_hard_link(folder.File("a.sub.txt"), folder.File("link.sub"));
             return folder.File("link.sub");
         }
         return folder.File(name);

@@ -21,10 +21,17 @@ TEST(TwipsToPixels, HalvesGoToEven) {
 }
 
 TEST(ProgramFilePath, OneSeparatorBetweenFolderAndName) {
+#ifdef _WIN32
+    EXPECT_EQ(ProgramFilePath("C:\\Trelvo", "Dat.zop"), "C:\\Trelvo\\Dat.zop");
+    EXPECT_EQ(ProgramFilePath("C:\\", "Dat.zop"), "C:\\Dat.zop");
+    EXPECT_EQ(PathSep("C:\\Trelvo"), "\\");
+    EXPECT_EQ(PathSep("C:\\"), "");
+#else
     EXPECT_EQ(ProgramFilePath("/opt/trelvo", "Dat.zop"), "/opt/trelvo/Dat.zop");
     EXPECT_EQ(ProgramFilePath("/", "Dat.zop"), "/Dat.zop");
     EXPECT_EQ(PathSep("/opt/trelvo"), "/");
     EXPECT_EQ(PathSep("/"), "");
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/new_file.h"
+
 namespace trelvo {
 namespace {
 
@@ -91,10 +93,9 @@ bool TextLineReader::ReadLine(std::string& line) {
 }
 
 TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite)
-    // "x" creates exclusively, so a file appearing meanwhile is not replaced either.
-    : file_(path.empty()
-                ? nullptr
-                : std::fopen(path.c_str(), overwrite == Overwrite::Allowed ? "wb" : "wbx")) {
+    : file_(path.empty()                      ? nullptr
+            : overwrite == Overwrite::Allowed ? std::fopen(path.c_str(), "wb")
+                                              : CreateNewFile(path)) {
     if (file_)
         buffer_ = std::make_unique<char[]>(kBufferSize);
 }

@@ -55,8 +55,10 @@ public:
     bool KeyPressed(int) override { return false; }
 };
 
-// The window system's key state. Needs a running QGuiApplication. The keypad keys are the
-// physical keypad 6 and 4, whatever the NumLock state.
+// The window system's key state. X11: needs a running QGuiApplication; the keypad keys are the
+// physical keypad 6 and 4, whatever the NumLock state. Windows: needs no Qt, only a message
+// loop on the thread for the watch's timer; with NumLock off, Windows reports keypad 6 and 4
+// as the arrow keys (VK_RIGHT, VK_LEFT), so kVkNumpad6/4 are pressed only with NumLock on.
 std::unique_ptr<KeyState> MakeSystemKeyState();
 
 }  // namespace trelvo

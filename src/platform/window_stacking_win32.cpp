@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <windows.h>
+#include "platform/topmost_win32.h"
 
 namespace trelvo {
 namespace {
@@ -20,13 +20,11 @@ void KeepWidgetFlagsInStep(QWidget* window, bool on) {
         handle->setFlags(handle->flags().setFlag(Qt::WindowStaysOnTopHint, on));
 }
 
-void PlaceInOrder(QWidget* window, HWND after) {
+void PlaceInOrder(QWidget* window, bool on) {
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     if (!window->isVisible())
         window->show();
-    const auto hwnd = reinterpret_cast<HWND>(window->windowHandle()->winId());
-    SetWindowPos(hwnd, after, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    PlaceInTopmostBand(reinterpret_cast<HWND>(window->windowHandle()->winId()), on);
 }
 
 }  // namespace
@@ -35,14 +33,14 @@ void SetTopmost(QWidget* window) {
     if (window == nullptr)
         return;
     KeepWidgetFlagsInStep(window, true);
-    PlaceInOrder(window, HWND_TOPMOST);
+    PlaceInOrder(window, true);
 }
 
 void ClearTopmost(QWidget* window) {
     if (window == nullptr)
         return;
     KeepWidgetFlagsInStep(window, false);
-    PlaceInOrder(window, HWND_NOTOPMOST);
+    PlaceInOrder(window, false);
 }
 
 }  // namespace trelvo

@@ -63,7 +63,9 @@ public:
 };
 
 struct Player {
-    Player() : context{state, folder.path().toStdString(), [](QWidget*) {}}, host(context, state) {
+    Player()
+        : context{state, folder.path().toStdString(), [](QWidget*, const std::string&) {}},
+          host(context, state) {
         // One text per second, shown and cleared on alternate steps, for an hour.
         std::ofstream file(folder.filePath("bench.sub").toStdString(), std::ios::binary);
         for (int second = 1; second < 3600; second += 2)

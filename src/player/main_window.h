@@ -99,7 +99,7 @@ private:
     std::string FileBoxText() const;
     PlayBoxes ReadPlayBoxes() const;
     // The one failure message, with the hotkey quiet while it is up.
-    void ReportCannotPlay();
+    void ReportCannotPlay(const std::string& cause);
     void BuildControls();
     void FillFrameRates();
     // The hotkey timer's enabled state: while on, X is watched and its presses run the tick.

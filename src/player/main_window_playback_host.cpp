@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "formats/clock_text.h"
+#include "formats/failure_place.h"
+#include "formats/text_rules.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_stacking.h"
 #include "player/main_window.h"
@@ -32,16 +34,23 @@ PlayBoxes Form1::ReadPlayBoxes() const {
 }
 
 void Form1::BtnPlay_Click() {
-    const std::optional<PlayStart> start = SettlePlayStart(ReadPlayBoxes(), playback_.Subtitles);
-    if (start && engine_.BtnPlay_Click(*start))
-        ReportCannotPlay();
+    const PlayBoxes boxes = ReadPlayBoxes();
+    const std::optional<PlayStart> start = SettlePlayStart(boxes, playback_.Subtitles);
+    if (!start)
+        return;
+    if (const std::optional<PlayRefusal> why = engine_.BtnPlay_Click(*start)) {
+        // The file and, for a faulty line, its number; a start time out of range has no place.
+        ReportCannotPlay(*why == PlayRefusal::StartTimeOutOfRange
+                             ? std::string()
+                             : FailurePlace(TrimBlanks(boxes.fileBoxText), start->load.line));
+    }
 }
 
-void Form1::ReportCannotPlay() {
+void Form1::ReportCannotPlay(const std::string& cause) {
     // The hotkey stays quiet while the message is up, so a held X cannot stack boxes.
     const Truth dialogWasOpen = context_.state.DialogOpen;
     context_.state.DialogOpen = kTrue;
-    context_.showFailureMessage(this);
+    context_.showFailureMessage(this, cause);
     context_.state.DialogOpen = dialogWasOpen;
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "formats/failure_place.h"
 #include "formats/text_rules.h"
 #include "tools/merge.h"
 #include "widgets/subtitle_file_filter.h"
@@ -89,7 +90,7 @@ void Form6::BtnFusionar_Click() {
     // Enabled before the message: a box over a disabled window would be disabled with it.
     setEnabled(true);
     if (failure)
-        context_.showFailureMessage(this);
+        context_.showFailureMessage(this, FailurePlace(failure->file, failure->line));
     setWindowTitle(QString::fromLatin1(kIdleCaption));
     SetWorking(false);
 }

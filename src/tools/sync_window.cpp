@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "formats/clock_text.h"
+#include "formats/failure_place.h"
 #include "formats/frame_rates.h"
 #include "formats/number_text.h"
 #include "formats/text_lines.h"
@@ -112,7 +113,7 @@ void Form4::Resync(const std::string& inputPath) {
     const auto failure =
         RetimeFile(inputPath, orig, dest, readDelay, [] { QCoreApplication::processEvents(); });
     if (failure)
-        context_.showFailureMessage(this);
+        context_.showFailureMessage(this, FailurePlace(failure->file, failure->line));
 }
 
 void Form4::BtnEstim_Click() {
@@ -122,7 +123,8 @@ void Form4::BtnEstim_Click() {
     LblRate->setText(DisplayText(estimate.label));
     LblRate->adjustSize();
     if (estimate.failure)
-        context_.showFailureMessage(this);
+        context_.showFailureMessage(this,
+                                    FailurePlace(estimate.failure->file, estimate.failure->line));
 }
 
 }  // namespace trelvo

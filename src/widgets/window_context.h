@@ -20,8 +20,9 @@ struct SharedWindowState {
 struct WindowContext {
     SharedWindowState& state;
     std::string programFolder;
-    // Shows "Trelvo" under "Archivo Invalido - Invalid File" (question icon, OK) over parent.
-    std::function<void(QWidget* parent)> showFailureMessage;
+    // Shows "Trelvo" under "Archivo Invalido - Invalid File" (question icon, OK) over parent,
+    // with cause (a FailurePlace, single-byte text; may be empty) under "Trelvo".
+    std::function<void(QWidget* parent, const std::string& cause)> showFailureMessage;
 };
 
 }  // namespace trelvo

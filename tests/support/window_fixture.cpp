@@ -9,7 +9,10 @@
 namespace trelvo::test {
 
 ProgramFolderUiTest::ProgramFolderUiTest()
-    : context_{state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }} {}
+    : context_{state_, folder_.path().toStdString(), [this](QWidget*, const std::string& cause) {
+                   ++failureMessages_;
+                   failureCause_ = cause;
+               }} {}
 
 void ProgramFolderUiTest::TearDown() { ProcessDeferredDeletes(); }
 

@@ -31,6 +31,7 @@ protected:
     AppState state_;
     WindowContext context_;
     int failureMessages_ = 0;
+    std::string failureCause_;  // of the last failure message
 };
 
 // The caption (label or button text) or tool tip that ApplyLanguage sets on control; a null

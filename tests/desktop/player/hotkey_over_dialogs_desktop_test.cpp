@@ -31,9 +31,10 @@ class HotkeyOverDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         context_ = std::make_unique<WindowContext>(
-            WindowContext{state_, folder_.path().toStdString(), [this](QWidget* parent) {
+            WindowContext{state_, folder_.path().toStdString(),
+                          [this](QWidget* parent, const std::string& cause) {
                               ++failureMessages_;
-                              ShowFailureMessageBox(parent);
+                              ShowFailureMessageBox(parent, cause);
                           }});
         form_ = std::make_unique<Form1>(*context_, state_);
         form_->Form_Load();

@@ -27,7 +27,10 @@ class MainWindowDesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         context_ = std::make_unique<WindowContext>(WindowContext{
-            state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }});
+            state_, folder_.path().toStdString(), [this](QWidget*, const std::string& cause) {
+                ++failureMessages_;
+                failureCause_ = cause;
+            }});
         form_ = std::make_unique<Form1>(*context_, state_);
         form_->Form_Load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -56,6 +59,7 @@ protected:
     QTemporaryDir folder_;
     AppState state_;
     int failureMessages_ = 0;
+    std::string failureCause_;  // of the last failure message
     std::unique_ptr<WindowContext> context_;
     std::unique_ptr<Form1> form_;
 };

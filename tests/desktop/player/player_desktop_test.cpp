@@ -41,7 +41,10 @@ protected:
                            .toULongLong();
         ASSERT_NE(xtermWindow_, 0u);
         context_ = std::make_unique<WindowContext>(WindowContext{
-            state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }});
+            state_, folder_.path().toStdString(), [this](QWidget*, const std::string& cause) {
+                ++failureMessages_;
+                failureCause_ = cause;
+            }});
         form_ = std::make_unique<Form1>(*context_, state_);
         form_->Form_Load();
         // A failing test must not leave a playback running: stop any after 30 s.
@@ -117,6 +120,7 @@ protected:
     QTemporaryDir folder_;
     AppState state_;
     int failureMessages_ = 0;
+    std::string failureCause_;  // of the last failure message
     std::unique_ptr<WindowContext> context_;
     std::unique_ptr<Form1> form_;
     QProcess xterm_;

@@ -106,7 +106,8 @@ TEST_F(LanguageChooserTest, LoadChangesChooserAndMainWindowAtOnceAndRemembersThe
 
     // The next start of the program shows the same language.
     AppState restarted;
-    WindowContext restartedContext{restarted, context_.programFolder, [](QWidget*) {}};
+    WindowContext restartedContext{restarted, context_.programFolder,
+                                   [](QWidget*, const std::string&) {}};
     Form1 again(restartedContext, restarted);
     again.Form_Load();
     EXPECT_EQ(ShownText(again, "Label1", TextProperty::Caption), "File");

@@ -19,7 +19,11 @@ namespace trelvo::testing {
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest()
-        : context_{state_, folder_.path().toStdString(), [this](QWidget*) { ++failureMessages_; }} {
+        : context_{state_, folder_.path().toStdString(),
+                   [this](QWidget*, const std::string& cause) {
+                       ++failureMessages_;
+                       failureCause_ = cause;
+                   }} {
         auto keys = std::make_unique<ScriptedKeyState>();
         keys_ = keys.get();
         form_ = std::make_unique<Form1>(context_, state_, std::move(keys));
@@ -36,6 +40,7 @@ protected:
     QTemporaryDir folder_;
     AppState state_;
     int failureMessages_ = 0;
+    std::string failureCause_;  // of the last failure message
     WindowContext context_;
     ScriptedKeyState* keys_ = nullptr;
     std::unique_ptr<Form1> form_;

@@ -334,6 +334,7 @@ TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
     EXPECT_EQ(failureMessages_, 1);
+    EXPECT_EQ(failureCause_, "broken.sub:1");
     EXPECT_EQ(form_->Bar(), nullptr);
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(keys_->Watched(kVkX)) << "the hotkey is on";

@@ -93,8 +93,9 @@ TEST_F(MergeWindowTest, FailureMessageComesOverAnEnabledWindowAndKeepsPartOne) {
     Form6* window = Open();
     SetParts(*window, path1, FilePath("missing.sub"));
     bool enabledAtMessage = false;
-    context_.showFailureMessage = [&](QWidget*) {
+    context_.showFailureMessage = [&](QWidget*, const std::string& cause) {
         ++failureMessages_;
+        failureCause_ = cause;
         enabledAtMessage = window->isEnabled();
     };
 
@@ -102,6 +103,7 @@ TEST_F(MergeWindowTest, FailureMessageComesOverAnEnabledWindowAndKeepsPartOne) {
 
     EXPECT_EQ(failureMessages_, 1);
     EXPECT_TRUE(enabledAtMessage);
+    EXPECT_EQ(failureCause_, "missing.sub");
     EXPECT_EQ(window->windowTitle(), "Fusionar");
     EXPECT_EQ(ReadFile("parte1.sub.txt"), "{1}{2}a\r\n");
     window->close();

@@ -183,8 +183,9 @@ TEST_F(SyncWindowTest, FailureShowsTheMessageOverTheWorkingWindowThenRestoresThe
     SetRates(*window, "abc", "25", "0");
     QString captionAtMessage;
     QWidget* messageParent = nullptr;
-    context_.showFailureMessage = [&](QWidget* parent) {
+    context_.showFailureMessage = [&](QWidget* parent, const std::string& cause) {
         ++failureMessages_;
+        failureCause_ = cause;
         messageParent = parent;
         captionAtMessage = window->windowTitle();
     };
@@ -193,6 +194,7 @@ TEST_F(SyncWindowTest, FailureShowsTheMessageOverTheWorkingWindowThenRestoresThe
 
     EXPECT_EQ(failureMessages_, 1);
     EXPECT_EQ(messageParent, window);
+    EXPECT_EQ(failureCause_, "film.sub:1") << "the line that could not be converted";
     EXPECT_EQ(captionAtMessage, "Sincronizando...");
     EXPECT_EQ(window->windowTitle(), "Sincronizar");
     EXPECT_TRUE(std::filesystem::exists(FilePath("film.sub.txt")));

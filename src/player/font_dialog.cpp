@@ -66,9 +66,7 @@ std::string FontDialog::FaceName() const {
     return shown == shownFace_ ? storedFace_ : shown.toStdString();
 }
 
-double FontDialog::PointSize() const {
-    return ReadNumber(CmbSize->currentText().toStdString());
-}
+double FontDialog::PointSize() const { return ReadNumber(CmbSize->currentText().toStdString()); }
 
 bool FontDialog::Bold() const { return ChkBold->isChecked(); }
 

@@ -2,19 +2,18 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QLineEdit>
 #include <QTimer>
 
 #include "formats/text_lines.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_stacking.h"
+#include "player/font_dialog.h"
 #include "player/keys_help_window.h"
 #include "player/language_chooser.h"
 #include "player/main_window.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
-#include "widgets/display_text.h"
 #include "widgets/subtitle_file_filter.h"
 
 namespace trelvo {
@@ -32,20 +31,10 @@ void Form1::BtnExam_Click() {
 void Form1::ImgFont_Click() {
     context_.state.DialogOpen = kTrue;
     ClearTopmost(this);
-    QFont primed;
-    primed.setBold(Font.Bold != 0);
-    if (Font.Size > 0)
-        primed.setPointSize(Font.Size);
-    primed.setFamily(DisplayText(FontFace(Font)));
-    primed.setItalic(Font.Italic != 0);
-    QFontDialog dialog(primed, this);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() == QDialog::Accepted) {
-        const QFont chosen = dialog.selectedFont();
-        if (TakeFontChoice(Font, chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(),
-                           chosen.italic()))
-            SaveFontSettings(context_.programFolder, Font);
-    }
+    FontDialog dialog(Font, this);
+    if (dialog.exec() == QDialog::Accepted &&
+        TakeFontChoice(Font, dialog.FaceName(), dialog.PointSize(), dialog.Bold(), dialog.Italic()))
+        SaveFontSettings(context_.programFolder, Font);
     SetTopmost(this);
     context_.state.DialogOpen = kFalse;
 }

@@ -1,10 +1,11 @@
 #include "player/main_window.h"
+#include "player/font_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -241,27 +242,29 @@ TEST_F(MainWindowTest, CancelledFileDialogKeepsTheBox) {
 
 TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
     form_->Font = {FixedWidth("DejaVu Sans", kFontNameWidth), 17, kTrue, kTrue};
-    QFont primed;
+    QString primedFace, primedSize;
+    bool primedBold = false, primedItalic = false;
     bool onTopMeanwhile = true;
     Truth dialogOpenMeanwhile = kFalse;
-    auto driver = WhenModalShows<QFontDialog>([&](QFontDialog* dialog) {
-        primed = dialog->currentFont();
+    auto driver = WhenModalShows<FontDialog>([&](FontDialog* dialog) {
+        primedFace = dialog->CmbFace->currentText();
+        primedSize = dialog->CmbSize->currentText();
+        primedBold = dialog->ChkBold->isChecked();
+        primedItalic = dialog->ChkItalic->isChecked();
         onTopMeanwhile = OnTop(form_.get());
         dialogOpenMeanwhile = state_.DialogOpen;
-        QFont chosen("DejaVu Serif");
-        chosen.setPointSize(11);
-        chosen.setBold(false);
-        chosen.setItalic(false);
-        chosen.setStyleName("Book");  // the dialog otherwise keeps the primed style
-        dialog->setCurrentFont(chosen);
+        dialog->CmbFace->setEditText("DejaVu Serif");
+        dialog->CmbSize->setEditText("11");
+        dialog->ChkBold->setChecked(false);
+        dialog->ChkItalic->setChecked(false);
         dialog->accept();
     });
     form_->ImgFont_Click();
 
-    EXPECT_EQ(primed.family(), "DejaVu Sans");
-    EXPECT_EQ(primed.pointSize(), 17);
-    EXPECT_TRUE(primed.bold());
-    EXPECT_TRUE(primed.italic());
+    EXPECT_EQ(primedFace, "DejaVu Sans");
+    EXPECT_EQ(primedSize, "17");
+    EXPECT_TRUE(primedBold);
+    EXPECT_TRUE(primedItalic);
     EXPECT_FALSE(onTopMeanwhile) << "the main window leaves the band while the dialog is open";
     EXPECT_EQ(dialogOpenMeanwhile, kTrue);
 
@@ -276,12 +279,58 @@ TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
     EXPECT_EQ(state_.DialogOpen, kFalse);
 }
 
+TEST_F(MainWindowTest, FontDialogOkWithoutChangeKeepsTheFileByteForByte) {
+    // The default face is not installed here; a substitute must not take its place.
+    const auto readSettings = [this] {
+        std::ifstream in(folder_.filePath("Dat.zop").toStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = readSettings();
+    ASSERT_EQ(before.substr(0, 15), "Times New Roman");
+    QString shownFace;
+    int checkBoxes = 0;
+    auto driver = WhenModalShows<FontDialog>([&](FontDialog* dialog) {
+        shownFace = dialog->CmbFace->currentText();
+        checkBoxes = static_cast<int>(dialog->findChildren<QCheckBox*>().size());
+        dialog->accept();
+    });
+    form_->ImgFont_Click();
+    EXPECT_EQ(shownFace, "Times New Roman");
+    EXPECT_EQ(checkBoxes, 2) << "only bold and italic: nothing the file cannot keep";
+    EXPECT_EQ(readSettings(), before);
+}
+
+struct SizeRow {
+    const char* name;
+    const char* typed;
+    std::int16_t stored;
+};
+
+class FontSizeTest : public MainWindowTest, public ::testing::WithParamInterface<SizeRow> {};
+
+TEST_P(FontSizeTest, TypedSizeIsRoundedHalvesToEven) {
+    auto driver = WhenModalShows<FontDialog>([](FontDialog* dialog) {
+        dialog->CmbSize->setEditText(GetParam().typed);
+        dialog->accept();
+    });
+    form_->ImgFont_Click();
+    EXPECT_EQ(form_->Font.Size, GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
+                         ::testing::Values(SizeRow{"half_down_to_even", "10.5", 10},
+                                           SizeRow{"half_up_to_even", "11.5", 12},
+                                           SizeRow{"fraction_up", "12.7", 13},
+                                           SizeRow{"whole", "20", 20}),
+                         testing::RowName());
+
 TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
     const FontSettings before = form_->Font;
     FontSettings other{FixedWidth("Elsewhere", kFontNameWidth), 9, kFalse, kTrue};
     ASSERT_TRUE(SaveFontSettings(context_.programFolder, other));
-    auto driver = WhenModalShows<QFontDialog>([](QFontDialog* dialog) {
-        dialog->setCurrentFont(QFont("DejaVu Serif", 30));
+    auto driver = WhenModalShows<FontDialog>([](FontDialog* dialog) {
+        dialog->CmbFace->setEditText("DejaVu Serif");
+        dialog->CmbSize->setEditText("30");
         dialog->reject();
     });
     form_->ImgFont_Click();

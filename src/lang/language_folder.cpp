@@ -1,5 +1,6 @@
 #include "lang/language_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -10,18 +11,28 @@
 namespace trelvo {
 namespace {
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool CaselessLess(const std::string& a, const std::string& b) {
+    const auto lessFolded = [](char x, char y) {
+        return static_cast<unsigned char>(LowerAscii(x)) <
+               static_cast<unsigned char>(LowerAscii(y));
+    };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lessFolded))
+        return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lessFolded))
+        return false;
+    return a < b;
+}
+
 bool HasLanguageExtension(std::string_view name) {
     constexpr std::string_view kExtension = ".lng";
     if (name.size() < kExtension.size())
         return false;
     const std::string_view tail = name.substr(name.size() - kExtension.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        char c = tail[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != kExtension[i])
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (LowerAscii(tail[i]) != kExtension[i])
             return false;
-    }
     return true;
 }
 
@@ -40,6 +51,7 @@ std::vector<std::string> ListLanguageFiles(const std::string& folder) {
         if (HasLanguageExtension(name))
             names.push_back(std::move(name));
     }
+    std::sort(names.begin(), names.end(), CaselessLess);
     return names;
 }
 

@@ -10,7 +10,8 @@
 namespace trelvo {
 
 // The names (without folder, as stored bytes) of the regular files in folder whose names end in
-// ".Lng", compared without regard to letter case, in the order the file system lists them.
+// ".Lng", compared without regard to letter case, in alphabetical order without regard to letter
+// case (ASCII letters; names equal that way keep byte order), as a Windows folder lists them.
 // Empty when the folder cannot be read.
 std::vector<std::string> ListLanguageFiles(const std::string& folder);
 

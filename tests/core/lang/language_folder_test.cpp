@@ -24,14 +24,13 @@ TEST(ListLanguageFilesTest, ListsRegularFilesEndingInLngWhateverTheCase) {
     EXPECT_EQ(names, (std::vector<std::string>{"Deutsch.LNG", "English.Lng", "Italiano.lng"}));
 }
 
-TEST(ListLanguageFilesTest, ListsInTheFileSystemsOrder) {
+TEST(ListLanguageFilesTest, ListsInAlphabeticalOrderWhateverTheCase) {
     TempFolder folder;
-    for (const char* name : {"c.Lng", "a.Lng", "b.Lng"})
+    for (const char* name : {"espanol.Lng", "Zulu.Lng", "English.Lng", "catala.Lng", "Deutsch.lng"})
         folder.Write(name, "");
-    std::vector<std::string> listed;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        listed.push_back(entry.path().filename().string());
-    EXPECT_EQ(ListLanguageFiles(folder.Folder()), listed);
+    EXPECT_EQ(ListLanguageFiles(folder.Folder()),
+              (std::vector<std::string>{"catala.Lng", "Deutsch.lng", "English.Lng", "espanol.Lng",
+                                        "Zulu.Lng"}));
 }
 
 TEST(ListLanguageFilesTest, MissingFolderListsNothing) {

@@ -63,9 +63,6 @@ int Report(std::ostream& err, const ToolFailure& failure) {
 
 int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& file = line.files[0];
-    // The window does nothing for a name that is not a plain file; nothing is created here either.
-    if (!IsPlainFile(file))
-        return Report(err, {ToolFailureKind::CannotOpenInput, file});
     const double orig = ReadNumber(TrimBlanks(line.Option("from", "")));
     const double dest = ReadNumber(TrimBlanks(line.Option("to", "")));
     const std::string delayText = line.Option("delay", "0");
@@ -104,6 +101,10 @@ std::string_view LoadFailureReason(LoadFailure failure) {
             return "cannot open for reading";
         case LoadFailure::MalformedLine:
             return "malformed line (a field without its closing brace)";
+        case LoadFailure::NotRegularFile:
+            return FailureReason(ToolFailureKind::NotRegularFile);
+        case LoadFailure::LineTooLong:
+            return FailureReason(ToolFailureKind::LineTooLong);
         case LoadFailure::BadFrameRate:
             return "frame rate reads 0 or a second is out of range";
         case LoadFailure::BarTooFar:

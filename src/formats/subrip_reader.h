@@ -32,6 +32,8 @@ public:
     explicit SubRipReader(const std::string& path);
 
     bool IsOpen() const { return lines_.IsOpen(); }
+    FileError OpenError() const { return lines_.OpenError(); }
+    const RegularFile& File() const { return lines_.File(); }
     // The next entry: blank lines before it are skipped, its text runs to the next blank line
     // or the end of the file. false at the end of the file or at a problem (Problem() tells).
     bool Next(SubRipEntry& entry);

@@ -1,45 +1,61 @@
 #include "formats/text_lines.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
-
-#include "platform/new_file.h"
+#include <utility>
 
 namespace trelvo {
 namespace {
 
 // Large enough that a line rarely straddles two reads, small enough to stay in cache.
 constexpr std::size_t kBufferSize = 256 * 1024;
+constexpr std::size_t kMinBufferSize = 4096;
 
 }  // namespace
 
-TextLineReader::TextLineReader(const std::string& path, LineEnds ends)
-    : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "rb")), ends_(ends) {
-    if (file_)
-        buffer_ = std::make_unique<char[]>(kBufferSize);
-}
+TextLineReader::TextLineReader(const std::string& path, LineEnds ends, std::size_t maxLineBytes)
+    : TextLineReader(RegularFile(path, RegularFile::Access::Read), ends, maxLineBytes) {}
 
-TextLineReader::~TextLineReader() {
-    if (file_)
-        std::fclose(file_);
+TextLineReader::TextLineReader(RegularFile file, LineEnds ends, std::size_t maxLineBytes)
+    : file_(std::move(file)), ends_(ends), maxLineBytes_(maxLineBytes) {
+    if (!file_.IsOpen())
+        return;
+    // A small file needs no more than its own size (the +1 meets its end in the same read).
+    bufferSize_ = static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(file_.Length() + 1, kMinBufferSize, kBufferSize));
+    buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
 }
 
 bool TextLineReader::Refill() {
     if (eof_ || failed_)
         return false;
     begin_ = 0;
-    end_ = std::fread(buffer_.get(), 1, kBufferSize, file_);
+    end_ = 0;
     noLineFeedInBuffer_ = false;
-    if (end_ < kBufferSize) {
-        if (std::ferror(file_))
-            failed_ = true;
+    const std::ptrdiff_t got = file_.Read(buffer_.get(), bufferSize_);
+    if (got < 0)
+        failed_ = true;
+    else
+        end_ = static_cast<std::size_t>(got);
+    if (end_ == 0) {
         eof_ = true;
+        return false;
     }
-    if (end_ > 0 && skipLineFeed_ && buffer_[0] == '\n')
+    if (skipLineFeed_ && buffer_[0] == '\n')
         begin_ = 1;
-    if (end_ > 0)
-        skipLineFeed_ = false;
-    return end_ > 0;
+    skipLineFeed_ = false;
+    return true;
+}
+
+bool TextLineReader::Append(std::string& line, const char* data, std::size_t size) {
+    if (size > maxLineBytes_ - line.size()) {
+        lineTooLong_ = true;
+        failed_ = true;
+        return false;
+    }
+    line.append(data, size);
+    return true;
 }
 
 const char* TextLineReader::FindLineEnd(const char* data, std::size_t size) {
@@ -60,7 +76,7 @@ const char* TextLineReader::FindLineEnd(const char* data, std::size_t size) {
 
 bool TextLineReader::ReadLine(std::string& line) {
     line.clear();
-    if (!file_)
+    if (!file_.IsOpen() || failed_)
         return false;
     bool started = false;  // some byte of this line (or its ending) has been consumed
     for (;;) {
@@ -73,12 +89,14 @@ bool TextLineReader::ReadLine(std::string& line) {
         const std::size_t available = end_ - begin_;
         const char* ending = FindLineEnd(data, available);
         if (!ending) {
-            line.append(data, available);
+            if (!Append(line, data, available))
+                return false;
             begin_ = end_;
             started = true;
             continue;
         }
-        line.append(data, static_cast<std::size_t>(ending - data));
+        if (!Append(line, data, static_cast<std::size_t>(ending - data)))
+            return false;
         begin_ += static_cast<std::size_t>(ending - data) + 1;
         if (*ending == '\n')
             return true;
@@ -92,32 +110,33 @@ bool TextLineReader::ReadLine(std::string& line) {
     }
 }
 
-TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite)
-    : file_(path.empty()                      ? nullptr
-            : overwrite == Overwrite::Allowed ? std::fopen(path.c_str(), "wb")
-                                              : CreateNewFile(path)) {
-    if (file_)
-        buffer_ = std::make_unique<char[]>(kBufferSize);
+TextLineWriter::TextLineWriter(RegularFile file) : file_(std::move(file)) {
+    if (file_.IsOpen())
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
+
+TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite)
+    : TextLineWriter(overwrite == Overwrite::Allowed
+                         ? OpenOutput(path, {})
+                         : RegularFile(path, RegularFile::Access::CreateNew)) {}
 
 TextLineWriter::~TextLineWriter() { Close(); }
 
 bool TextLineWriter::Flush() {
-    if (used_ > 0 && !failed_ && std::fwrite(buffer_.get(), 1, used_, file_) != used_)
+    if (used_ > 0 && !failed_ && !file_.Write(buffer_.get(), used_))
         failed_ = true;
     used_ = 0;
     return !failed_;
 }
 
 bool TextLineWriter::WriteLine(std::string_view line) {
-    if (!file_ || failed_)
+    if (!file_.IsOpen() || failed_)
         return false;
     const std::size_t needed = line.size() + 2;
     if (used_ + needed > kBufferSize && !Flush())
         return false;
     if (needed > kBufferSize) {
-        failed_ = std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-                  std::fwrite("\r\n", 1, 2, file_) != 2;
+        failed_ = !file_.Write(line.data(), line.size()) || !file_.Write("\r\n", 2);
         return !failed_;
     }
     std::memcpy(buffer_.get() + used_, line.data(), line.size());
@@ -128,12 +147,11 @@ bool TextLineWriter::WriteLine(std::string_view line) {
 }
 
 bool TextLineWriter::Close() {
-    if (!file_)
+    if (!file_.IsOpen())
         return !failed_;
     Flush();
-    if (std::fclose(file_) != 0)
+    if (!file_.Close())
         failed_ = true;
-    file_ = nullptr;
     return !failed_;
 }
 

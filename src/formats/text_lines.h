@@ -1,17 +1,26 @@
 #pragma once
 // Single-byte text files, line by line. A line ends at CR LF or at a lone CR; a lone LF stays
-// in the line (formats that end lines at LF too ask for it). A last line without an ending is read;
-// a file that ends with an ending has no empty line after it; an empty file has no lines. Every
-// written line ends with CR LF. Bytes pass through unchanged. Both classes stream through a fixed
-// buffer, so memory does not grow with the file.
+// in the line (formats that end lines at LF too ask for it). A last line without an ending is
+// read; a file that ends with an ending has no empty line after it; an empty file has no lines.
+// Every written line ends with CR LF. Bytes pass through unchanged. Both classes stream through a
+// fixed buffer, so memory does not grow with the file beyond the longest line, and only regular
+// files are opened (file_access.h).
 
-#include <cstdio>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "formats/file_access.h"
+
 namespace trelvo {
+
+// The longest line a subtitle file may hold: far beyond any real subtitle, small enough that
+// an endless input without a line break fails early instead of exhausting memory.
+inline constexpr std::size_t kMaxSubtitleLineBytes = 8 * 1024 * 1024;
+// For files whose readers bound their lines another way.
+inline constexpr std::size_t kUnboundedLines = static_cast<std::size_t>(-1);
 
 // Which bytes end a line when reading.
 enum class LineEnds {
@@ -21,30 +30,43 @@ enum class LineEnds {
 
 class TextLineReader {
 public:
-    // Opens path for reading; IsOpen() tells whether that worked.
-    explicit TextLineReader(const std::string& path, LineEnds ends = LineEnds::CrOrCrLf);
-    ~TextLineReader();
+    // Opens path for reading. A line longer than maxLineBytes ends the reading as a failure.
+    explicit TextLineReader(const std::string& path, LineEnds ends = LineEnds::CrOrCrLf,
+                            std::size_t maxLineBytes = kMaxSubtitleLineBytes);
+    // Reads a file opened already (IsOpen() is then the file's).
+    explicit TextLineReader(RegularFile file, LineEnds ends = LineEnds::CrOrCrLf,
+                            std::size_t maxLineBytes = kMaxSubtitleLineBytes);
     TextLineReader(const TextLineReader&) = delete;
     TextLineReader& operator=(const TextLineReader&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
-    // Stores the next line (without its ending) in line; false at the end of the file or on a
-    // read error (Failed() tells which).
+    bool IsOpen() const { return file_.IsOpen(); }
+    // Why the file could not be opened.
+    FileError OpenError() const { return file_.Error(); }
+    const RegularFile& File() const { return file_; }
+    // Stores the next line (without its ending) in line; false at the end of the file, on a
+    // read error or at a line longer than the bound (Failed() tells those two apart from the
+    // end, LineTooLong() the last one).
     bool ReadLine(std::string& line);
     bool Failed() const { return failed_; }
+    bool LineTooLong() const { return lineTooLong_; }
 
 private:
     bool Refill();
+    // Appends to line unless that passes the bound, which then fails the reading.
+    bool Append(std::string& line, const char* data, std::size_t size);
     // The first line-ending byte in data, or nullptr.
     const char* FindLineEnd(const char* data, std::size_t size);
 
-    std::FILE* file_ = nullptr;
+    RegularFile file_;
     LineEnds ends_;
+    std::size_t maxLineBytes_;
+    std::size_t bufferSize_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
     bool failed_ = false;
+    bool lineTooLong_ = false;
     bool skipLineFeed_ = false;        // the last line ended with a CR at the end of a buffer
     bool noLineFeedInBuffer_ = false;  // the rest of the buffer holds no LF
 };
@@ -54,14 +76,18 @@ enum class Overwrite { Allowed, Refused };
 
 class TextLineWriter {
 public:
-    // Creates path, or empties it when it exists; with Overwrite::Refused an existing path is
-    // left alone and the writer does not open.
+    // Writes into file, opened already (normally by OpenOutput).
+    explicit TextLineWriter(RegularFile file);
+    // Writes into OpenOutput(path) when no file is being read beside it; with
+    // Overwrite::Refused an existing path is left alone and the writer does not open.
     explicit TextLineWriter(const std::string& path, Overwrite overwrite = Overwrite::Allowed);
     ~TextLineWriter();
     TextLineWriter(const TextLineWriter&) = delete;
     TextLineWriter& operator=(const TextLineWriter&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_.IsOpen(); }
+    FileError OpenError() const { return file_.Error(); }
+    const RegularFile& File() const { return file_; }
     // Appends line and CR LF; false once any write has failed.
     bool WriteLine(std::string_view line);
     // Flushes and closes; false when any write failed. Called by the destructor too.
@@ -70,7 +96,7 @@ public:
 private:
     bool Flush();
 
-    std::FILE* file_ = nullptr;
+    RegularFile file_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
@@ -79,7 +105,8 @@ private:
 // The lines of a whole text held in memory, by the same rules as TextLineReader.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
-// True when path names an existing regular file (folders do not count).
+// True when path names an existing regular file (folders do not count). Only a hint for what
+// to offer: the opening itself decides (file_access.h).
 bool IsPlainFile(const std::string& path);
 
 }  // namespace trelvo

@@ -25,9 +25,8 @@ LanguageEntry EntryOfLine(std::string_view line) {
 }  // namespace
 
 void LoadLanguage(const std::string& path, LanguageTable& table) {
-    if (!IsPlainFile(path))
-        return;
-    TextLineReader reader(path);
+    // Entries keep only their first 100 characters, so a long line costs memory only while read.
+    TextLineReader reader(path, LineEnds::CrOrCrLf, kUnboundedLines);
     if (!reader.IsOpen())
         return;
     LanguageTable loaded;

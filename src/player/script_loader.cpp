@@ -74,13 +74,18 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
     subtitles.clear();
     const std::string path(TrimBlanks(fileBoxText));
     const auto format = DetectSubtitleFormat(path);
-    if (!format)
-        return {LoadFailure::CannotOpen, 0};
+    if (!format)  // opened again only to say why it cannot be
+        return {RegularFile(path, RegularFile::Access::Read).Error() == FileError::NotRegular
+                    ? LoadFailure::NotRegularFile
+                    : LoadFailure::CannotOpen,
+                0};
     if (*format == SubtitleFormat::SubRip)
         return LoadSubRip(path, subtitles);
     TextLineReader reader{path};
     if (!reader.IsOpen())
-        return {LoadFailure::CannotOpen, 0};
+        return {reader.OpenError() == FileError::NotRegular ? LoadFailure::NotRegularFile
+                                                            : LoadFailure::CannotOpen,
+                0};
     const double rate = ReadNumber(frameRateText);
     std::string line;
     std::int64_t lineNumber = 0;
@@ -104,7 +109,8 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
         entry.text = std::move(*text);
     }
     if (reader.Failed())
-        return {LoadFailure::CannotOpen, lineNumber + 1};
+        return {reader.LineTooLong() ? LoadFailure::LineTooLong : LoadFailure::CannotOpen,
+                lineNumber + 1};
     return {};
 }
 

@@ -14,6 +14,8 @@ namespace trelvo {
 enum class LoadFailure {
     None,
     CannotOpen,          // no such file, an empty name, no access, or a read error
+    NotRegularFile,      // a folder, FIFO, device or socket
+    LineTooLong,         // a line longer than kMaxSubtitleLineBytes
     MalformedLine,       // a line without the "}" of one of its fields
     BadFrameRate,        // the rate reads 0, or a second lies outside the 32-bit range
     BarTooFar,           // a "|" at position 32,767 or later

@@ -4,38 +4,25 @@
 
 namespace trelvo {
 
-RecordFile::RecordFile(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "r+b");
-    if (!file_)
-        file_ = std::fopen(path.c_str(), "w+b");
-}
-
-RecordFile::~RecordFile() {
-    if (file_)
-        std::fclose(file_);
-}
-
-std::uint64_t RecordFile::Length() const {
-    if (!file_ || std::fseek(file_, 0, SEEK_END) != 0)
-        return 0;
-    const long length = std::ftell(file_);
-    return length < 0 ? 0 : static_cast<std::uint64_t>(length);
-}
+RecordFile::RecordFile(const std::string& path) : file_(path, RegularFile::Access::Update) {}
 
 std::string RecordFile::ReadRecord1(std::size_t recordSize) {
     std::string record(recordSize, '\0');
-    if (file_ && std::fseek(file_, 0, SEEK_SET) == 0) {
-        const std::size_t got = std::fread(record.data(), 1, recordSize, file_);
-        (void)got;  // a short file leaves the zero bytes in place
+    if (!file_.Seek(0))
+        return record;
+    // A short file leaves the zero bytes in place.
+    std::size_t filled = 0;
+    while (filled < recordSize) {
+        const std::ptrdiff_t got = file_.Read(record.data() + filled, recordSize - filled);
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
     }
     return record;
 }
 
 bool RecordFile::WriteRecord1(std::string_view record) {
-    if (!file_ || std::fseek(file_, 0, SEEK_SET) != 0)
-        return false;
-    return std::fwrite(record.data(), 1, record.size(), file_) == record.size() &&
-           std::fflush(file_) == 0;
+    return file_.Seek(0) && file_.Write(record.data(), record.size());
 }
 
 bool HoldsOneRecord(std::uint64_t length, std::size_t recordSize) {

@@ -3,23 +3,22 @@
 // is used. Numbers in them are little-endian.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "formats/file_access.h"
 
 namespace trelvo {
 
 class RecordFile {
 public:
     // Opens path for reading and writing, creating it empty when missing. IsOpen() is false
-    // when that is impossible (a folder without write access, for instance).
+    // when that is impossible (a folder without write access, or a name that is a folder or a
+    // FIFO, for instance).
     explicit RecordFile(const std::string& path);
-    ~RecordFile();
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
-    std::uint64_t Length() const;
+    bool IsOpen() const { return file_.IsOpen(); }
+    std::uint64_t Length() const { return file_.Length(); }
     // Record 1 of recordSize bytes; bytes beyond the file's end read as zero.
     std::string ReadRecord1(std::size_t recordSize);
     // Overwrites the file's first bytes with record; the bytes after them are left alone.
@@ -27,7 +26,7 @@ public:
     bool WriteRecord1(std::string_view record);
 
 private:
-    std::FILE* file_ = nullptr;
+    RegularFile file_;
 };
 
 // A file holds one record when its length divided by recordSize, rounded halves to even,

@@ -33,13 +33,14 @@ RateEstimate EstimateFrameRate(std::string_view durationText, const std::string&
         return Failed(ToolFailureKind::BadDuration);
 
     const auto format = DetectSubtitleFormat(path);
-    if (!format)
-        return Failed(ToolFailureKind::CannotOpenInput, path);
+    if (!format)  // opened again only to say why it cannot be
+        return RateEstimate{
+            OpenFailure(RegularFile(path, RegularFile::Access::Read).Error(), path, false), {}};
     if (*format == SubtitleFormat::SubRip)
         return Failed(ToolFailureKind::SubRipHasNoFrames, path);
     TextLineReader input(path);
     if (!input.IsOpen())
-        return Failed(ToolFailureKind::CannotOpenInput, path);
+        return RateEstimate{OpenFailure(input.OpenError(), path, false), {}};
     std::string line;
     std::string lastLine;
     std::int64_t lineCount = 0;
@@ -48,7 +49,9 @@ RateEstimate EstimateFrameRate(std::string_view durationText, const std::string&
         lastLine.swap(line);
     }
     if (input.Failed())
-        return Failed(ToolFailureKind::ReadError, path, lineCount + 1);
+        return Failed(
+            input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError, path,
+            lineCount + 1);
     if (lineCount == 0)
         return Failed(ToolFailureKind::NoLines, path);
 

@@ -43,7 +43,9 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
             yield();
     }
     if (input.Failed())
-        return ToolFailure{ToolFailureKind::ReadError, inputPath, lineCount + 1};
+        return ToolFailure{
+            input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError,
+            inputPath, lineCount + 1};
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/merge.h"
 
 #include <filesystem>
+#include <utility>
 
 #include <string>
 
@@ -30,12 +31,16 @@ bool NameTheSameFile(const std::string& a, const std::string& b) {
 
 // Copies one part into output shifted by offset; on success lastEnd is the end frame of the
 // part's last line as read.
-std::optional<ToolFailure> CopyPart(const std::string& partPath, double offset,
-                                    TextLineWriter& output, const std::string& outputPath,
-                                    const YieldFunction& yield, double& lastEnd) {
-    TextLineReader input(partPath);
+std::optional<ToolFailure> CopyPart(RegularFile partFile, const std::string& partPath,
+                                    double offset, TextLineWriter& output,
+                                    const std::string& outputPath, const YieldFunction& yield,
+                                    double& lastEnd) {
+    TextLineReader input(std::move(partFile));
     if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, partPath};
+        return OpenFailure(input.OpenError(), partPath, false);
+    // Reading the file being written would chase its own growing end, whatever name led here.
+    if (input.File().SameFileAs(output.File()))
+        return ToolFailure{ToolFailureKind::PartIsMergedFile, partPath};
     const auto shift = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
         lastEnd = end;  // as read, not as shifted
         const auto newStart = ConvertFrame(1, 1, start, offset);
@@ -110,7 +115,7 @@ std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
             return ToolFailure{ToolFailureKind::EmptyName, part};
     }
     const std::string outputPath = MergedPath(parts[0]);
-    // Reading the file being written would chase its own growing end.
+    // Refused by name before anything is opened or emptied; CopyPart checks the open file too.
     if (NameTheSameFile(parts[1], outputPath))
         return ToolFailure{ToolFailureKind::PartIsMergedFile, parts[1]};
 
@@ -125,16 +130,19 @@ std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
     if (format1 == SubtitleFormat::SubRip)
         return MergeSubRipParts(parts, outputPath, yield);
 
-    TextLineWriter output(outputPath);
+    // Part 1 is open before the merged file is emptied, so that a merged file that is part 1
+    // under another name is refused untouched.
+    RegularFile part1(parts[0], RegularFile::Access::Read);
+    TextLineWriter output(OpenOutput(outputPath, {&part1}));
     if (!output.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotCreateOutput, outputPath};
-    double offset = 0;
-    for (const std::string& part : parts) {
-        double lastEnd = 0;
-        if (auto failure = CopyPart(part, offset, output, outputPath, yield, lastEnd))
-            return failure;
-        offset = lastEnd;
-    }
+        return OpenFailure(output.OpenError(), outputPath, true);
+    double part1End = 0;
+    if (auto failure = CopyPart(std::move(part1), parts[0], 0, output, outputPath, yield, part1End))
+        return failure;
+    double part2End = 0;
+    if (auto failure = CopyPart(RegularFile(parts[1], RegularFile::Access::Read), parts[1],
+                                part1End, output, outputPath, yield, part2End))
+        return failure;
     if (!output.Close())
         return ToolFailure{ToolFailureKind::WriteError, outputPath};
     return std::nullopt;

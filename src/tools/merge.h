@@ -19,8 +19,11 @@ std::string MergedPath(std::string_view part1Path);
 // halves rounding up, converted and written before the next is read. The yield count starts
 // afresh for each part.
 // Refused before any file is opened or created: an empty part name, or a part 2 that is the
-// merged file itself. A part that cannot be opened, a malformed line or a part without lines
-// ends the merge; the lines written before stay in the merged file.
+// merged file itself. Refused with the merged file untouched: a merged file that is part 1
+// under another name (a link). A part that cannot be opened (or is not a regular file), a
+// malformed line, a line longer than kMaxSubtitleLineBytes, a part without lines or a part 2
+// that turns out to be the merged file ends the merge; the lines written before stay in the
+// merged file.
 // SubRip parts are merged as SubRip: part 2's times shifted by part 1's last end time as read,
 // every entry numbered from 1, text bytes kept, part 1's byte-order mark written back. Parts of
 // different formats are refused before any file is created.

@@ -16,11 +16,11 @@ std::optional<ToolFailure> RetimeSubRip(const std::string& inputPath, const Dela
                                         const YieldFunction& yield) {
     SubRipReader input(inputPath);
     if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
+        return OpenFailure(input.OpenError(), inputPath, false);
     const std::string outputPath = RetimedPath(inputPath);
-    TextLineWriter output(outputPath);
+    TextLineWriter output(OpenOutput(outputPath, {&input.File()}));
     if (!output.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotCreateOutput, outputPath};
+        return OpenFailure(output.OpenError(), outputPath, true);
 
     std::optional<double> delay;
     bool delayStale = true;
@@ -58,17 +58,18 @@ std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origR
                                       double destRate, const DelayReader& readDelay,
                                       const YieldFunction& yield) {
     const auto format = DetectSubtitleFormat(inputPath);
-    if (!format)
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
+    if (!format)  // opened again only to say why it cannot be
+        return OpenFailure(RegularFile(inputPath, RegularFile::Access::Read).Error(), inputPath,
+                           false);
     if (*format == SubtitleFormat::SubRip)
         return RetimeSubRip(inputPath, readDelay, yield);
     TextLineReader input(inputPath);
     if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
+        return OpenFailure(input.OpenError(), inputPath, false);
     const std::string outputPath = RetimedPath(inputPath);
-    TextLineWriter output(outputPath);
+    TextLineWriter output(OpenOutput(outputPath, {&input.File()}));
     if (!output.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotCreateOutput, outputPath};
+        return OpenFailure(output.OpenError(), outputPath, true);
 
     std::optional<double> delay;
     bool delayStale = true;

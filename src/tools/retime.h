@@ -21,8 +21,10 @@ using DelayReader = std::function<std::optional<double>()>;
 // exists): each line becomes {ConvertFrame(start)}{ConvertFrame(end)}text-without-end-spaces
 // CR LF, converted and written before the next line is read. readDelay is asked before the
 // first entry and again after every yield, the only moments at which its source can change.
-// The input is opened first: when that fails nothing is created. On any later failure the
-// lines converted before it stay in the output, which is closed.
+// The input is opened first: when that fails nothing is created. Only regular files are
+// opened; an output that is the input under another name (a link) is refused untouched. On any
+// later failure (a line longer than kMaxSubtitleLineBytes, too) the lines converted before it
+// stay in the output, which is closed.
 // A SubRip input (DetectSubtitleFormat) is written as SubRip: the rates do not apply, every
 // time moves by the delay (times before 0 are written as 0), numbers, text bytes and a
 // byte-order mark are kept, and a malformed entry fails at its line.

@@ -2,6 +2,22 @@
 
 namespace trelvo {
 
+ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput) {
+    switch (error) {
+        case FileError::NotRegular:
+            return {ToolFailureKind::NotRegularFile, path};
+        case FileError::SameAsInput:
+            return {ToolFailureKind::OutputIsInput, path};
+        case FileError::None:
+        case FileError::Missing:
+        case FileError::NoAccess:
+        case FileError::Exists:
+            break;
+    }
+    return {isOutput ? ToolFailureKind::CannotCreateOutput : ToolFailureKind::CannotOpenInput,
+            path};
+}
+
 std::string_view FailureReason(ToolFailureKind kind) {
     switch (kind) {
         case ToolFailureKind::EmptyName:
@@ -12,6 +28,12 @@ std::string_view FailureReason(ToolFailureKind kind) {
             return "cannot open for reading";
         case ToolFailureKind::CannotCreateOutput:
             return "cannot create for writing";
+        case ToolFailureKind::NotRegularFile:
+            return "not a regular file";
+        case ToolFailureKind::OutputIsInput:
+            return "the output would overwrite an input (same file under another name)";
+        case ToolFailureKind::LineTooLong:
+            return "line too long (more than 8 MiB)";
         case ToolFailureKind::ReadError:
             return "read error";
         case ToolFailureKind::WriteError:

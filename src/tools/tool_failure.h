@@ -6,13 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "formats/file_access.h"
+
 namespace trelvo {
 
 enum class ToolFailureKind {
     EmptyName,           // a file name is empty
     PartIsMergedFile,    // part 2 names the file the merge writes
-    CannotOpenInput,     // missing, not a plain file, or no access
+    CannotOpenInput,     // missing or no access
     CannotCreateOutput,  // the output file cannot be created or emptied
+    NotRegularFile,      // an input or output that is a folder, FIFO, device or socket
+    OutputIsInput,       // the output is one of the inputs under another name or a link
+    LineTooLong,         // a line longer than kMaxSubtitleLineBytes
     ReadError,
     WriteError,
     MalformedLine,       // a line without the "}" of one of its fields
@@ -35,6 +40,9 @@ struct ToolFailure {
     std::string file;       // the file concerned; empty when none is
     std::int64_t line = 0;  // 1-based line, 0 when no line is concerned
 };
+
+// The failure of opening path (an output when isOutput), as a tool reports it.
+ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput);
 
 // A short English reason, e.g. "malformed line (no closing brace)".
 std::string_view FailureReason(ToolFailureKind kind);

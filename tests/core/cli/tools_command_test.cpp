@@ -113,7 +113,7 @@ TEST(ToolsCommandTest, RetimeOfAFolderCreatesNothing) {
     TempFolder folder;
     const ToolsRun run = RunTools({"retime", folder.Folder(), "--from", "25", "--to", "25"});
     EXPECT_EQ(run.status, kExitFailure);
-    EXPECT_EQ(run.err, "trelvo-tools: " + folder.Folder() + ": cannot open for reading\n");
+    EXPECT_EQ(run.err, "trelvo-tools: " + folder.Folder() + ": not a regular file\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Folder() + ".txt"));
 }
 

@@ -76,6 +76,21 @@ TEST_F(TextFileTest, AnyEndingReadsLfCrAndCrLfAcrossManyBuffers) {
               (Lines{"a", "b", "c", "d", "", "e"}));
 }
 
+TEST_F(TextFileTest, ALineLongerThanTheBoundFailsTheReadingThere) {
+    // The bound counts the line without its ending, also when the line straddles reads.
+    constexpr std::size_t kBound = 300 * 1024;
+    const std::string atBound(kBound, 'a');
+    TextLineReader reader(Write(atBound + "\r\n" + atBound + "b\r\nnever read\r\n"),
+                          LineEnds::CrOrCrLf, kBound);
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, atBound);
+    EXPECT_FALSE(reader.ReadLine(line));
+    EXPECT_TRUE(reader.Failed());
+    EXPECT_TRUE(reader.LineTooLong());
+    EXPECT_FALSE(reader.ReadLine(line));
+}
+
 TEST_F(TextFileTest, WriterEndsEveryLineWithCrLfAndEmptiesTheFile) {
     const std::string path = folder_.Write("out.txt", "old content that must go");
     {
@@ -93,6 +108,7 @@ TEST_F(TextFileTest, MissingFilesAndFolders) {
     EXPECT_FALSE(TextLineReader(folder_.File("missing")).IsOpen());
     EXPECT_FALSE(TextLineReader("").IsOpen());
     EXPECT_FALSE(TextLineWriter(folder_.File("no/such/folder")).IsOpen());
+    EXPECT_EQ(TextLineReader(folder_.Folder()).OpenError(), FileError::NotRegular);
     EXPECT_FALSE(IsPlainFile(folder_.Folder()));
     EXPECT_FALSE(IsPlainFile(folder_.File("missing")));
     EXPECT_TRUE(IsPlainFile(Write("x")));

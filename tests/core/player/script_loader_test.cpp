@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/text_lines.h"
 #include "param_names.h"
 #include "temp_folder.h"
 
@@ -142,6 +143,17 @@ TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {
     EXPECT_EQ(LoadSubtitles(folder_.File("missing.sub"), "25", list_).failure,
               LoadFailure::CannotOpen);
     EXPECT_EQ(LoadSubtitles("   ", "25", list_).failure, LoadFailure::CannotOpen);
+    // Neither blocks nor reads without end.
+    EXPECT_EQ(LoadSubtitles(folder_.Folder(), "25", list_).failure, LoadFailure::NotRegularFile);
+    EXPECT_EQ(LoadSubtitles("/dev/zero", "25", list_).failure, LoadFailure::NotRegularFile);
+}
+
+TEST_F(LoadSubtitlesTest, ALineBeyondTheBoundFailsAtItsNumber) {
+    const std::string path = folder_.Write(
+        "long.sub", "{1}{2}a\r\n" + std::string(kMaxSubtitleLineBytes + 1, 'x') + "\r\n");
+    const LoadOutcome outcome = LoadSubtitles(path, "25", list_);
+    EXPECT_EQ(outcome.failure, LoadFailure::LineTooLong);
+    EXPECT_EQ(outcome.line, 2);
 }
 
 }  // namespace

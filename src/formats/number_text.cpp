@@ -1,14 +1,16 @@
 #include "formats/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace trelvo {
 namespace {
+
+// Beyond this an exponent's digits no longer change whether a value over- or underflows.
+constexpr std::int64_t kExponentCap = 1'000'000'000;
 
 constexpr bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -104,29 +106,38 @@ double ReadNumber(std::string_view text) {
         cursor.Next();
     }
     bool anyDigit = false;
-    bool nonZeroWholeDigit = false;
+    // The power of ten of the first significant digit, as far as the mantissa tells it.
+    std::int64_t leadingPower = 0;
+    bool significant = false;
     while (IsDigit(cursor.Peek())) {
         digits += cursor.Peek();
-        nonZeroWholeDigit = nonZeroWholeDigit || cursor.Peek() != '0';
+        significant = significant || cursor.Peek() != '0';
+        if (significant)
+            ++leadingPower;
         anyDigit = true;
         cursor.Next();
     }
+    --leadingPower;
     if (cursor.Peek() == '.') {
         digits += '.';
         cursor.Next();
         while (IsDigit(cursor.Peek())) {
             digits += cursor.Peek();
+            if (!significant && cursor.Peek() == '0')
+                --leadingPower;
+            significant = significant || cursor.Peek() != '0';
             anyDigit = true;
             cursor.Next();
         }
     }
     if (!anyDigit)
         return 0;
-    bool negativeExponent = false;
+    std::int64_t exponentValue = 0;
     const char e = cursor.Peek();
     if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
         cursor.Next();
         std::string exponent = "e";
+        bool negativeExponent = false;
         if (cursor.Peek() == '+' || cursor.Peek() == '-') {
             negativeExponent = cursor.Peek() == '-';
             exponent += cursor.Peek();
@@ -135,19 +146,24 @@ double ReadNumber(std::string_view text) {
         bool exponentDigit = false;
         while (IsDigit(cursor.Peek())) {
             exponent += cursor.Peek();
+            // Saturated far beyond any double's range, so the sum below cannot overflow.
+            exponentValue =
+                std::min<std::int64_t>(exponentValue * 10 + (cursor.Peek() - '0'), kExponentCap);
             exponentDigit = true;
             cursor.Next();
         }
-        if (exponentDigit)
+        if (exponentDigit) {
             digits += exponent;
-        else
-            negativeExponent = false;
+            if (negativeExponent)
+                exponentValue = -exponentValue;
+        }
     }
     double value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        const bool large =
-            digits.find('e') != std::string::npos ? !negativeExponent : nonZeroWholeDigit;
+        // Out of range either way; the first significant digit's power says which way, not
+        // the exponent's sign ("1000E-1" is large, "0.001E1" small).
+        const bool large = significant && leadingPower + exponentValue > 0;
         value = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
@@ -169,14 +185,21 @@ std::string WriteNumber(double value) {
             std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
         return text.append(buffer, result.ptr);
     }
-    // 15 significant digits: d.dddddddddddddde±XX
+    // 15 significant digits: d.dddddddddddddde±XX. to_chars, unlike printf, ignores the
+    // locale, whose decimal point may be a comma.
     char scientific[40];
-    std::snprintf(scientific, sizeof scientific, "%.14e", magnitude);
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                       std::chars_format::scientific, 14);
+    const std::string_view digitsAndExponent(scientific, written.ptr);
+    const std::size_t e = digitsAndExponent.find('e');
     std::string mantissa;
-    for (const char* c = scientific; *c && *c != 'e'; ++c)
-        if (*c != '.')
-            mantissa += *c;
-    const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+    for (const char c : digitsAndExponent.substr(0, e))
+        if (c != '.')
+            mantissa += c;
+    int exponent = 0;
+    const std::string_view exponentText = digitsAndExponent.substr(e + 1);
+    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
     while (mantissa.size() > 1 && mantissa.back() == '0')
         mantissa.pop_back();
 
@@ -184,9 +207,10 @@ std::string WriteNumber(double value) {
         text += mantissa[0];
         if (mantissa.size() > 1)
             text.append(".").append(mantissa, 1);
-        char tail[16];
-        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return text + tail;
+        text += exponent < 0 ? "E-" : "E+";
+        if (std::abs(exponent) < 10)
+            text += '0';
+        return text + std::to_string(std::abs(exponent));
     }
     if (exponent < 0) {
         text += '.';

@@ -42,20 +42,45 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"carriage_return_stops", "1\r2", 1}),
     trelvo::testing::RowName());
 
-TEST(ReadNumber, IgnoresTheLocaleDecimalComma) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        std::setlocale(LC_NUMERIC, "C");
-    EXPECT_DOUBLE_EQ(ReadNumber("29.97"), 29.97);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+TEST(ReadNumber, OutOfRangeGoesToInfinityOrZero) {
+    const std::string zeros400(400, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"1e999", INFINITY},
+        {"-1e999", -INFINITY},
+        {"1e-999", 0},
+        {std::string(400, '9'), INFINITY},
+        // The first significant digit's place decides, not the exponent's sign.
+        {"1" + zeros400 + "E-1", INFINITY},
+        {"0." + zeros400 + "1E1", 0},
+        {"-0." + zeros400 + "1E+10", -0.0},
+        {"0." + zeros400 + "1E+800", INFINITY},
+        {"1E99999999999999999999", INFINITY},
+        {"0E99999999999999999999", 0},
+    };
+    for (const auto& c : cases) {
+        const double value = ReadNumber(c.text);
+        EXPECT_EQ(value, c.value) << c.text.substr(0, 12) << "... (" << c.text.size() << ")";
+        EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text.substr(0, 12);
+    }
 }
 
-TEST(ReadNumber, OutOfRangeGoesToInfinityOrZero) {
-    EXPECT_TRUE(std::isinf(ReadNumber("1e999")));
-    EXPECT_LT(ReadNumber("-1e999"), 0);
-    EXPECT_EQ(ReadNumber("1e-999"), 0);
-    EXPECT_TRUE(std::isinf(ReadNumber(std::string(400, '9'))));
+// The window program takes the user's locale at start-up; a comma-decimal one (made by
+// scripts/install-deps) must change neither reading nor writing.
+TEST(NumberText, ThePointWhateverTheLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_TRUE(std::setlocale(LC_ALL, "es_ES.UTF-8")) << "run scripts/install-deps";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(WriteNumber(23.966), " 23.966");
+    EXPECT_EQ(WriteNumber(1e20), " 1E+20");
+    EXPECT_EQ(WriteNumber(-1.5e-7), "-1.5E-07");
+    EXPECT_EQ(NumberText(0.5), ".5");
+    EXPECT_DOUBLE_EQ(ReadNumber("29.97"), 29.97);
+    EXPECT_DOUBLE_EQ(ReadNumber("29,97"), 29);
+    EXPECT_DOUBLE_EQ(ReadNumber("1.5E+20"), 1.5e20);
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 struct WriteCase {

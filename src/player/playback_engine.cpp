@@ -66,6 +66,12 @@ void PlaybackEngine::MiTimer() {
     view_.EndPlayback(fields_.CurrentSecond);
 }
 
+void PlaybackEngine::PassQuietSeconds() {
+    const double nextChange = IsTrue(fields_.Showing) ? fields_.CurEnd : fields_.CurStart;
+    if (nextChange - 1 > fields_.CurrentSecond)
+        fields_.CurrentSecond = nextChange - 1;
+}
+
 void PlaybackEngine::StepSecond() {
     fields_.CurrentSecond += 1;
     if (!IsTrue(fields_.Showing)) {

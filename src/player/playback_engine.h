@@ -67,6 +67,10 @@ public:
 
     const PlaybackFields& Fields() const { return fields_; }
 
+    // Counts at once the seconds before the next one that shows or clears, as stepping them
+    // one by one would with no key pressed: for a loop that need not wait for real time.
+    void PassQuietSeconds();
+
 private:
     void MiTimer();
     // One second forward: shows or clears the current entry.

@@ -20,7 +20,10 @@ void PlaybackSimulation::Run() {
 }
 
 void PlaybackSimulation::Yield(double wakeAt) {
+    ++passes_;
     RecordTransition();
+    // Nothing is pressed or paused here, so the seconds before the next change are idle.
+    engine_.PassQuietSeconds();
     // Nothing is paused and no key is pressed, so the next second is all there is to wait for;
     // should the engine not name a later moment, time still moves on.
     clock_ = std::isfinite(wakeAt) && wakeAt > clock_ ? wakeAt : clock_ + 1;

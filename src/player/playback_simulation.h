@@ -1,7 +1,8 @@
 #pragma once
 // Plays a subtitle file with the real playback engine against a simulated clock: each wait
-// jumps straight to the second the engine waits for, no key is ever pressed and nothing
-// pauses, so a whole playback runs in an instant and records what the bar would show.
+// jumps straight to the second the engine waits for, seconds in which nothing changes are
+// passed over, no key is ever pressed and nothing pauses, so a whole playback runs in an
+// instant and records what the bar would show.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     const std::vector<PlaybackEvent>& Events() const { return events_; }
     // Set when the engine refused to play.
     const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
+    // How often the engine yielded: the work a run took, whatever span it simulated.
+    std::int64_t Passes() const { return passes_; }
 
 private:
     double ClockSeconds() override { return clock_; }
@@ -63,6 +66,7 @@ private:
     std::int32_t shownIndex_ = -1;
     std::vector<PlaybackEvent> events_;
     std::optional<PlaybackRefusal> refusal_;
+    std::int64_t passes_ = 0;
 };
 
 }  // namespace trelvo

@@ -1,0 +1,40 @@
+#pragma once
+// Fuzz inputs as real files: one scratch folder per fuzzing process, removed at its exit.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace trelvo::fuzz {
+
+// The scratch folder (created on first use, under /dev/shm when there is one).
+const std::string& ScratchFolder();
+// Writes bytes to name in the scratch folder, replacing it; returns its full path.
+std::string WriteScratch(std::string_view name, std::string_view bytes);
+// The bytes of name in the scratch folder; empty when it is missing.
+std::string ReadScratch(std::string_view name);
+// Removes name from the scratch folder if it is there.
+void RemoveScratch(std::string_view name);
+
+// Takes fuzz bytes apart: a byte at a time from the front, the rest as text.
+class FuzzInput {
+public:
+    FuzzInput(const std::uint8_t* data, std::size_t size)
+        : bytes_(reinterpret_cast<const char*>(data), size) {}
+    // The next byte, 0 once none are left.
+    std::uint8_t Byte();
+    // The next count bytes (fewer at the end).
+    std::string_view Take(std::size_t count);
+    // The bytes up to the next separator (or the end), which is consumed.
+    std::string_view Until(char separator);
+    std::string_view Rest() const { return bytes_; }
+
+private:
+    std::string_view bytes_;
+};
+
+// Fails the fuzzing run (abort: libFuzzer keeps the input) when a rule does not hold.
+void Check(bool holds, const char* rule);
+
+}  // namespace trelvo::fuzz

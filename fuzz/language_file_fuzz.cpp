@@ -1,0 +1,54 @@
+// Any language file loads into a table of fixed-width entries (or leaves the table alone),
+// and putting any table's texts on a window names only that window's controls.
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "formats/text_lines.h"
+#include "fuzz_files.h"
+#include "lang/language_file.h"
+#include "lang/language_table.h"
+#include "lang/window_texts.h"
+
+namespace {
+
+using trelvo::fuzz::Check;
+
+class RecordingTarget : public trelvo::LanguageTarget {
+public:
+    explicit RecordingTarget(int windowNumber) {
+        for (const trelvo::ControlText& row : trelvo::ControlTexts(windowNumber))
+            known_.insert(std::string(row.control));
+    }
+    void SetControlText(std::string_view control, trelvo::TextProperty,
+                        const std::string& text) override {
+        Check(known_.count(std::string(control)) == 1, "only the window's own controls");
+        Check(text.size() <= 100, "texts at most 100 characters");
+    }
+
+private:
+    std::set<std::string> known_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    trelvo::fuzz::FuzzInput input(data, size);
+    const std::uint8_t windowNumber = input.Byte();
+    const std::string_view content = input.Rest();
+    const std::string path = trelvo::fuzz::WriteScratch("Fuzz.Lng", content);
+
+    trelvo::LanguageTable table = trelvo::ResetLanguageTable();
+    trelvo::LoadLanguage(path, table);
+    const std::size_t lines = trelvo::SplitTextLines(content).size();
+    if (lines == 0) {
+        Check(table.size() == 1 && table[0].Code.empty(), "an empty file leaves the table");
+    } else {
+        Check(table.size() == std::min<std::size_t>(lines, 32767), "one entry per line");
+        for (const trelvo::LanguageEntry& entry : table)
+            Check(entry.Code.size() == 3 && entry.Text.size() == 100, "fixed-width entries");
+    }
+    RecordingTarget target(windowNumber);
+    trelvo::ApplyLanguage(table, windowNumber, target);
+    return 0;
+}

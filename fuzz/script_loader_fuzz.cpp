@@ -1,0 +1,39 @@
+// The playback loader on any file: it loads one entry per line or fails at a line that exists,
+// and what it loads are whole seconds with "|" turned into line breaks.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formats/text_lines.h"
+#include "fuzz_files.h"
+#include "player/script_loader.h"
+
+using trelvo::fuzz::Check;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    trelvo::fuzz::FuzzInput input(data, size);
+    const std::string rate(input.Until('\n'));
+    const std::string_view content = input.Rest();
+    const std::string path = trelvo::fuzz::WriteScratch("film.sub", content);
+
+    std::vector<trelvo::SubtitleEntry> subtitles;
+    const trelvo::LoadOutcome outcome = trelvo::LoadSubtitles(path, rate, subtitles);
+    const std::size_t lines = trelvo::SplitTextLines(content).size();
+    if (outcome.Ok()) {
+        Check(subtitles.size() == lines, "one entry per line");
+    } else {
+        Check(outcome.failure != trelvo::LoadFailure::CannotOpen, "a regular file opens");
+        Check(outcome.line >= 1 && static_cast<std::size_t>(outcome.line) <= lines,
+              "the failing line exists");
+        Check(subtitles.size() <= static_cast<std::size_t>(outcome.line), "no entry past it");
+    }
+    for (std::size_t i = 0; i < subtitles.size() && (outcome.Ok() || i + 1 < subtitles.size());
+         ++i) {
+        const trelvo::SubtitleEntry& entry = subtitles[i];
+        Check(entry.start == std::floor(entry.start) && entry.end == std::floor(entry.end),
+              "whole seconds");
+        Check(entry.text.find('|') == std::string::npos, "bars become line breaks");
+    }
+    return 0;
+}

@@ -1,24 +1,39 @@
 // Trelvo: the subtitle player. Creates the shared state and the main window; the program ends
-// when the main window closes.
+// when the main window closes. `trelvo FILE` starts with FILE in the file box.
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <iostream>
 
+#include "platform/display_platform.h"
+#include "platform/executable_folder.h"
+#include "platform/user_folder.h"
 #include "player/app_state.h"
+#include "player/command_line_file.h"
 #include "player/main_window.h"
+#include "settings/settings_folder.h"
 #include "widgets/failure_message.h"
 #include "widgets/window_context.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    trelvo::PreferX11DisplayPlatform();
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
     trelvo::AppState state;
-    // Settings and language files live beside the executable.
-    const std::string programFolder =
-        QFile::encodeName(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
-            .toStdString();
-    trelvo::WindowContext context{state, programFolder, &trelvo::ShowFailureMessageBox};
+    // Language files live beside the executable; the settings too, unless that folder is an
+    // installed copy's or cannot be written.
+    const std::string programFolder = trelvo::ExecutableFolder();
+    trelvo::WindowContext context{
+        state, programFolder, &trelvo::ShowFailureMessageBox,
+        trelvo::ChooseUserFolder(programFolder, trelvo::PlatformUserFolder())};
     trelvo::Form1 mainWindow(context, state);
     mainWindow.Form_Load();
+    if (argc > 1) {
+        std::string error;
+        const std::optional<std::string> file =
+            argc == 2 ? trelvo::ReadablePlainFile(argv[1], error) : std::nullopt;
+        if (file)
+            mainWindow.OpenFile(*file);
+        else
+            std::cerr << "trelvo: " << (argc == 2 ? error : "usage: trelvo [FILE]") << '\n';
+    }
     return app.exec();
 }

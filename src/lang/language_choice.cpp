@@ -45,17 +45,18 @@ void CutToOneRecord(const std::string& path) {
 
 }  // namespace
 
-void LoadLanguageChoice(const std::string& programFolder, LanguageTable& table) {
-    const std::string path = ProgramFilePath(programFolder, kChoiceFileName);
+void LoadLanguageChoice(const std::string& settingsFolder,
+                        const std::vector<std::string>& languageFolders, LanguageTable& table) {
+    const std::string path = ProgramFilePath(settingsFolder, kChoiceFileName);
     const std::optional<std::string> name = ReadChoiceOrWriteDefault(path);
     if (name)
-        LoadLanguageNamed(programFolder, *name, table);
+        LoadLanguageNamed(languageFolders, *name, table);
     else
         CutToOneRecord(path);
 }
 
-void SaveLanguageChoice(const std::string& programFolder, std::string_view name) {
-    RecordFile file(ProgramFilePath(programFolder, kChoiceFileName));
+void SaveLanguageChoice(const std::string& settingsFolder, std::string_view name) {
+    RecordFile file(ProgramFilePath(settingsFolder, kChoiceFileName));
     file.WriteRecord1(FixedWidth(TrimBlanks(name), kRecordSize));
 }
 

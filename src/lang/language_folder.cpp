@@ -55,6 +55,17 @@ std::vector<std::string> ListLanguageFiles(const std::string& folder) {
     return names;
 }
 
+std::vector<std::string> ListLanguageFiles(const std::vector<std::string>& folders) {
+    std::vector<std::string> names;
+    for (const std::string& folder : folders) {
+        for (std::string& name : ListLanguageFiles(folder)) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
 bool IsFolderFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..")
         return false;
@@ -64,12 +75,19 @@ bool IsFolderFileName(std::string_view name) {
     return !std::filesystem::path(name).has_root_path();
 }
 
-void LoadLanguageNamed(const std::string& programFolder, std::string_view name,
+void LoadLanguageNamed(const std::vector<std::string>& folders, std::string_view name,
                        LanguageTable& table) {
     const std::string_view trimmed = TrimBlanks(name);
     if (!IsFolderFileName(trimmed))
         return;
-    LoadLanguage(ProgramFilePath(programFolder, trimmed), table);
+    for (const std::string& folder : folders) {
+        const std::string path = ProgramFilePath(folder, trimmed);
+        std::error_code error;
+        if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
+            LoadLanguage(path, table);
+            return;
+        }
+    }
 }
 
 }  // namespace trelvo

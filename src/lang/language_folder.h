@@ -15,13 +15,18 @@ namespace trelvo {
 // Empty when the folder cannot be read.
 std::vector<std::string> ListLanguageFiles(const std::string& folder);
 
+// The language files of several folders, each folder's in turn: a name found in an earlier
+// folder is not listed again for a later one.
+std::vector<std::string> ListLanguageFiles(const std::vector<std::string>& folders);
+
 // True when name, already trimmed, names a file directly in a folder: not empty, no '/' or '\',
 // no NUL, no drive or root, and not "." or "..".
 bool IsFolderFileName(std::string_view name);
 
-// LoadLanguage of the file name (blanks trimmed) in programFolder. A name that fails
-// IsFolderFileName is not loaded, so table keeps what it holds.
-void LoadLanguageNamed(const std::string& programFolder, std::string_view name,
+// LoadLanguage of the file name (blanks trimmed) in the first of folders that holds a plain file
+// of that name. A name that fails IsFolderFileName, or that no folder holds, is not loaded, so
+// table keeps what it holds.
+void LoadLanguageNamed(const std::vector<std::string>& folders, std::string_view name,
                        LanguageTable& table);
 
 }  // namespace trelvo

@@ -11,7 +11,8 @@ namespace trelvo {
 // An empty folder gives the separator, so a name never silently becomes relative.
 std::string PathSep(std::string_view folder);
 
-// folder + PathSep(folder) + name.
+// folder + PathSep(folder) + name. Empty when folder is empty (a folder that could not be found),
+// so that no file is ever read or written at the file-system root in its place.
 std::string ProgramFilePath(std::string_view folder, std::string_view name);
 
 }  // namespace trelvo

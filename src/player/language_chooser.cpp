@@ -44,7 +44,7 @@ void Form5::Form_Load() {
 }
 
 void Form5::FillLanguageList() {
-    for (const std::string& name : ListLanguageFiles(context_.programFolder)) {
+    for (const std::string& name : ListLanguageFiles(context_.LanguageFolders())) {
         auto* item = new QListWidgetItem(DisplayText(name), LstLang_);
         item->setData(kNameBytesRole, QByteArray::fromStdString(name));
     }
@@ -60,10 +60,10 @@ void Form5::Command1_Click() {
 
     LanguageTable& table = context_.state.Languages;
     table = ResetLanguageTable();
-    LoadLanguageNamed(context_.programFolder, name, table);
+    LoadLanguageNamed(context_.LanguageFolders(), name, table);
     ApplyOwnLanguage();
     ApplyLanguage(table, kMainWindowNumber, mainWindowTexts_);
-    SaveLanguageChoice(context_.programFolder, name);
+    SaveLanguageChoice(context_.SettingsFolder(), name);
 }
 
 }  // namespace trelvo

@@ -60,6 +60,11 @@ Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<Ke
     background_.load(QStringLiteral(":/trelvo/background.png"));
     SetFixedClientTwips(this, 4980, 2265);
     BuildControls();
+    // A file dropped anywhere on the window fills the file box; the text boxes would otherwise
+    // take the dropped name as typed text.
+    setAcceptDrops(true);
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setAcceptDrops(false);
 
     // A tick after the hotkey is enabled arms it; from then on each press of X runs the tick,
     // so nothing polls while the window waits.
@@ -137,7 +142,7 @@ void Form1::FillFrameRates() {
 
 void Form1::Form_Load() {
     FillFrameRates();
-    LoadFontSettings(context_.programFolder, Font);
+    LoadFontSettings(context_.SettingsFolder(), Font);
     KeyArmed = kFalse;
     CenterOnScreen(this);
     SetTopmost(this);
@@ -145,7 +150,8 @@ void Form1::Form_Load() {
     activateWindow();  // the program's first window takes the focus, as any program started by hand
     context_.state.DialogOpen = kFalse;
     context_.state.Languages = ResetLanguageTable();
-    LoadLanguageChoice(context_.programFolder, context_.state.Languages);
+    LoadLanguageChoice(context_.SettingsFolder(), context_.LanguageFolders(),
+                       context_.state.Languages);
     ApplyLanguage(context_.state.Languages, kMainWindowNumber, texts_);
 }
 

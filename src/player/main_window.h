@@ -51,6 +51,9 @@ public:
     void ImgSinc_Click();
     void TmrKey_Timer();
 
+    // Puts path in the file box as choosing it with "..." does; nothing plays until started.
+    void OpenFile(const std::string& path);
+
     // The bar while playback runs, else null.
     Form2* Bar() const { return bar_.get(); }
     const PlaybackEngine& Engine() const { return engine_; }
@@ -83,6 +86,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;  // Form_Unload
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A single readable plain file dropped on the window opens as with OpenFile; anything else
+    // is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     // The engine's loop and view (main_window_playback_host.cpp); protected so that a
     // benchmark can time them.

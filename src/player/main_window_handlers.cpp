@@ -34,7 +34,7 @@ void Form1::ImgFont_Click() {
     FontDialog dialog(Font, this);
     if (dialog.exec() == QDialog::Accepted &&
         TakeFontChoice(Font, dialog.FaceName(), dialog.PointSize(), dialog.Bold(), dialog.Italic()))
-        SaveFontSettings(context_.programFolder, Font);
+        SaveFontSettings(context_.SettingsFolder(), Font);
     SetTopmost(this);
     context_.state.DialogOpen = kFalse;
 }

@@ -11,8 +11,8 @@ constexpr std::size_t kSizeOffset = 200;
 constexpr std::size_t kBoldOffset = 202;
 constexpr std::size_t kItalicOffset = 204;
 
-std::string SettingsPath(const std::string& programFolder) {
-    return ProgramFilePath(programFolder, kFontSettingsFileName);
+std::string SettingsPath(const std::string& settingsFolder) {
+    return ProgramFilePath(settingsFolder, kFontSettingsFileName);
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ FontSettings FontFromRecord(std::string_view record) {
                         GetInt16(record, kItalicOffset)};
 }
 
-void LoadFontSettings(const std::string& programFolder, FontSettings& settings) {
-    RecordFile file(SettingsPath(programFolder));
+void LoadFontSettings(const std::string& settingsFolder, FontSettings& settings) {
+    RecordFile file(SettingsPath(settingsFolder));
     if (file.IsOpen() && HoldsOneRecord(file.Length(), kFontRecordSize)) {
         settings = FontFromRecord(file.ReadRecord1(kFontRecordSize));
         return;
@@ -52,8 +52,8 @@ void LoadFontSettings(const std::string& programFolder, FontSettings& settings) 
         file.WriteRecord1(FontRecord(settings));  // unwritable: defaults still hold
 }
 
-bool SaveFontSettings(const std::string& programFolder, const FontSettings& settings) {
-    RecordFile file(SettingsPath(programFolder));
+bool SaveFontSettings(const std::string& settingsFolder, const FontSettings& settings) {
+    RecordFile file(SettingsPath(settingsFolder));
     return file.IsOpen() && file.WriteRecord1(FontRecord(settings));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The subtitle font, remembered in "Dat.zop" in the program folder: record 1 of 206 bytes,
+// The subtitle font, remembered in "Dat.zop" in the settings folder: record 1 of 206 bytes,
 // the face name padded with blanks to 200 bytes, then size, bold and italic as little-endian
 // 16-bit values (truth values 0x0000 / 0xFFFF).
 
@@ -39,10 +39,10 @@ FontSettings FontFromRecord(std::string_view record);
 // even is 1, i.e. 104 to 308 bytes; bytes past the end of a short file read as zero).
 // Otherwise the defaults are taken and written over the file's first 206 bytes, creating the
 // file when missing. A file that cannot be opened or written still leaves the defaults.
-void LoadFontSettings(const std::string& programFolder, FontSettings& settings);
+void LoadFontSettings(const std::string& settingsFolder, FontSettings& settings);
 
 // Writes settings as record 1; false when the file cannot be opened or written.
-bool SaveFontSettings(const std::string& programFolder, const FontSettings& settings);
+bool SaveFontSettings(const std::string& settingsFolder, const FontSettings& settings);
 
 // Takes the font dialog's choice in the order size, name, italic, bold: the size rounded to
 // whole points halves to even (10.5 -> 10, 11.5 -> 12), the name padded or cut to 200 bytes.

@@ -1,9 +1,10 @@
 #pragma once
-// What every window of the program is handed: the state the windows share, the program folder
-// and the program's one failure message (a seam that tests replace).
+// What every window of the program is handed: the state the windows share, the program and
+// settings folders, and the program's one failure message (a seam that tests replace).
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "formats/text_rules.h"
 #include "lang/language_table.h"
@@ -23,6 +24,19 @@ struct WindowContext {
     // Shows "Trelvo" under "Archivo Invalido - Invalid File" (question icon, OK) over parent,
     // with cause (a FailurePlace, single-byte text; may be empty) under "Trelvo".
     std::function<void(QWidget* parent, const std::string& cause)> showFailureMessage;
+    // The user's own folder when the settings live there (ChooseUserFolder), else empty.
+    std::string userFolder = {};
+
+    // Where "Dat.zop" and "Leng.zop" are read and written.
+    const std::string& SettingsFolder() const {
+        return userFolder.empty() ? programFolder : userFolder;
+    }
+    // Where language files are looked for: the user's copy of a name wins.
+    std::vector<std::string> LanguageFolders() const {
+        if (userFolder.empty())
+            return {programFolder};
+        return {userFolder, programFolder};
+    }
 };
 
 }  // namespace trelvo

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "formats/text_rules.h"
 #include "temp_folder.h"
 
 namespace trelvo {
@@ -33,7 +34,7 @@ protected:
     // Start-up: reset, then load the remembered language.
     LanguageTable StartUp() const {
         LanguageTable table = ResetLanguageTable();
-        LoadLanguageChoice(folder_.Folder(), table);
+        LoadLanguageChoice(folder_.Folder(), {folder_.Folder()}, table);
         return table;
     }
 
@@ -76,7 +77,7 @@ TEST_F(LanguageChoiceTest, SavingLeavesBytesAfterTheRecordAlone) {
 TEST_F(LanguageChoiceTest, UnopenableChoiceFileLeavesTableAlone) {
     std::filesystem::create_directory(folder_.Path() / "Leng.zop");
     LanguageTable table = ResetLanguageTable();
-    LoadLanguageChoice(folder_.Folder(), table);
+    LoadLanguageChoice(folder_.Folder(), {folder_.Folder()}, table);
     EXPECT_EQ(table.size(), 1u);
     SaveLanguageChoice(folder_.Folder(), "English.Lng");  // must not fail either
     EXPECT_TRUE(std::filesystem::is_directory(folder_.Path() / "Leng.zop"));
@@ -158,6 +159,29 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeChoiceTest,
                                            UnsafeCase{"SubFolder", "sub/English.Lng"},
                                            UnsafeCase{"Backslash", "sub\\English.Lng"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// An installed copy: the choice file in the user's folder, the name looked up there first.
+TEST(LanguageChoiceInUserFolderTest, UserCopyWinsAndProgramFolderServesTheRest) {
+    TempFolder program;
+    TempFolder user;
+    program.Write("English.Lng", "1:Program\r\n");
+    program.Write("Espanol.Lng", "1:Archivo\r\n0:Frame Rate\r\n");
+    user.Write("English.Lng", "1:User\r\n0:Rate\r\n");
+    const std::vector<std::string> folders{user.Folder(), program.Folder()};
+
+    struct Case {
+        const char* remembered;
+        std::string firstText;
+    };
+    for (const Case& c : {Case{"English.Lng", "User"}, Case{"Espanol.Lng", "Archivo"}}) {
+        SaveLanguageChoice(user.Folder(), c.remembered);
+        LanguageTable table = ResetLanguageTable();
+        LoadLanguageChoice(user.Folder(), folders, table);
+        ASSERT_EQ(table.size(), 2u) << c.remembered;
+        EXPECT_EQ(TrimBlanks(table[0].Text), c.firstText) << c.remembered;
+    }
+    EXPECT_FALSE(std::filesystem::exists(program.File("Leng.zop")));
+}
 
 }  // namespace
 }  // namespace trelvo

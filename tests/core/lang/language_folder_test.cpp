@@ -33,6 +33,21 @@ TEST(ListLanguageFilesTest, ListsInAlphabeticalOrderWhateverTheCase) {
                                         "Zulu.Lng"}));
 }
 
+TEST(ListLanguageFilesTest, SeveralFoldersListEachNameOnceEarlierFolderFirst) {
+    TempFolder user;
+    TempFolder program;
+    user.Write("Mine.Lng", "");
+    user.Write("English.Lng", "");
+    program.Write("English.Lng", "");
+    program.Write("Espanol.Lng", "");
+
+    const std::vector<std::string> names =
+        ListLanguageFiles(std::vector<std::string>{user.Folder(), program.Folder(), ""});
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "English.Lng"), 1);
+    EXPECT_EQ(names.back(), "Espanol.Lng");  // the program folder's own names come after
+}
+
 TEST(ListLanguageFilesTest, MissingFolderListsNothing) {
     TempFolder folder;
     EXPECT_TRUE(ListLanguageFiles(folder.File("missing")).empty());

@@ -10,6 +10,7 @@
 #include "lang/language_choice.h"
 #include "lang/language_folder.h"
 #include "player/main_window.h"
+#include "temp_folder.h"
 #include "window_fixture.h"
 
 namespace trelvo {
@@ -112,6 +113,35 @@ TEST_F(LanguageChooserTest, LoadChangesChooserAndMainWindowAtOnceAndRemembersThe
     again.Form_Load();
     EXPECT_EQ(ShownText(again, "Label1", TextProperty::Caption), "File");
     EXPECT_EQ(ShownText(again, "BtnPlay", TextProperty::Caption), "Play");
+}
+
+// An installed copy: the user's own translations beside the shipped ones, the user's copy of
+// a shipped name winning, and the choice remembered in the user's folder only.
+TEST_F(LanguageChooserTest, UserFolderFilesAreListedOnceAndTheUsersCopyWins) {
+    test::TempFolder userFolder;
+    context_.userFolder = userFolder.Folder();
+    WriteFile("English.Lng", kEnglish);
+    // Full files, differing in the main window's first caption.
+    const auto withCaption = [](std::string_view caption) {
+        return std::string(kEnglish).replace(kEnglish.find("1:File"), 6, caption);
+    };
+    WriteFile("Espanol.Lng", withCaption("1:Archivo"));
+    const std::string userEnglish = withCaption("1:My file");
+    userFolder.Write("English.Lng", userEnglish);
+    userFolder.Write("Mine.Lng", kEnglish);
+    ASSERT_NO_FATAL_FAILURE(Open());
+
+    QStringList listed = ListedNames();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"English.Lng", "Espanol.Lng", "Mine.Lng"}));
+    Choose("English.Lng");
+    EXPECT_EQ(MainLabel1(), "My file");
+    Choose("Espanol.Lng");
+    EXPECT_EQ(MainLabel1(), "Archivo");
+    EXPECT_TRUE(ReadFile("Leng.zop").empty());  // nothing in the program folder
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Dat.zop")));
+    EXPECT_EQ(userFolder.Read("Leng.zop"), "Espanol.Lng" + std::string(89, ' '));
+    EXPECT_EQ(userFolder.Read("Dat.zop").size(), 206u);
 }
 
 TEST_F(LanguageChooserTest, LoadWithoutSelectionDoesNothing) {

@@ -146,7 +146,7 @@ protected:
             return main;
         }
         state_.Languages = ResetLanguageTable();
-        LoadLanguageChoice(context_.programFolder, state_.Languages);
+        LoadLanguageChoice(context_.programFolder, {context_.programFolder}, state_.Languages);
         switch (window) {
             case 3:
                 return Loaded(new Form3(context_, nullptr));

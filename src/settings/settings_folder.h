@@ -1,0 +1,19 @@
+#pragma once
+// Where the settings files live: the program folder of a portable copy or a build, else the
+// user's own folder for Trelvo, which then also holds the user's own language files.
+
+#include <string>
+#include <string_view>
+
+namespace trelvo {
+
+// A file of this name in the program folder marks an installed copy: its settings always go to
+// the user's folder, even for a user (root) who could write the program folder.
+inline constexpr std::string_view kInstalledCopyMarker = "installed-copy";
+
+// The user folder to keep the settings in, created when missing, or empty when they stay in the
+// program folder: that is when programFolder is known, writable and holds no installed-copy
+// marker. userFolder is the platform's user folder (PlatformUserFolder in the program).
+std::string ChooseUserFolder(const std::string& programFolder, const std::string& userFolder);
+
+}  // namespace trelvo

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/tools_command.h"
+#include "trelvo_version.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);

@@ -8,8 +8,6 @@
 namespace trelvo {
 namespace {
 
-// Large enough that a line rarely straddles two reads, small enough to stay in cache.
-constexpr std::size_t kBufferSize = 256 * 1024;
 constexpr std::size_t kMinBufferSize = 4096;
 
 }  // namespace
@@ -23,7 +21,7 @@ TextLineReader::TextLineReader(RegularFile file, LineEnds ends, std::size_t maxL
         return;
     // A small file needs no more than its own size (the +1 meets its end in the same read).
     bufferSize_ = static_cast<std::size_t>(
-        std::clamp<std::uint64_t>(file_.Length() + 1, kMinBufferSize, kBufferSize));
+        std::clamp<std::uint64_t>(file_.Length() + 1, kMinBufferSize, kTextBufferSize));
     buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
 }
 
@@ -112,7 +110,7 @@ bool TextLineReader::ReadLine(std::string& line) {
 
 TextLineWriter::TextLineWriter(RegularFile file) : file_(std::move(file)) {
     if (file_.IsOpen())
-        buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+        buffer_ = std::make_unique_for_overwrite<char[]>(kTextBufferSize);
 }
 
 TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite)
@@ -133,9 +131,9 @@ bool TextLineWriter::WriteLine(std::string_view line) {
     if (!file_.IsOpen() || failed_)
         return false;
     const std::size_t needed = line.size() + 2;
-    if (used_ + needed > kBufferSize && !Flush())
+    if (used_ + needed > kTextBufferSize && !Flush())
         return false;
-    if (needed > kBufferSize) {
+    if (needed > kTextBufferSize) {
         failed_ = !file_.Write(line.data(), line.size()) || !file_.Write("\r\n", 2);
         return !failed_;
     }

@@ -21,6 +21,9 @@ namespace trelvo {
 inline constexpr std::size_t kMaxSubtitleLineBytes = 8 * 1024 * 1024;
 // For files whose readers bound their lines another way.
 inline constexpr std::size_t kUnboundedLines = static_cast<std::size_t>(-1);
+// The buffer of both classes: large enough that a line rarely straddles two reads, small
+// enough to stay in cache.
+inline constexpr std::size_t kTextBufferSize = std::size_t{256} * 1024;
 
 // Which bytes end a line when reading.
 enum class LineEnds {

@@ -1,6 +1,7 @@
 #include "player/keys_help_window.h"
 
 #include "lang/window_texts.h"
+#include "trelvo_version.h"
 #include "widgets/shape_frame.h"
 #include "widgets/window_layout.h"
 
@@ -36,7 +37,7 @@ Form3::Form3(WindowContext& context, QWidget* mainWindow)
         MakeAutoSizeLabel(this, line.name, BuiltInCaption(kWindowNumber, line.name), line.left,
                           line.top);
     }
-    MakeAutoSizeLabel(this, "Label5", QStringLiteral("Version : 0.2"), 120, 2040);
+    MakeAutoSizeLabel(this, "Label5", QStringLiteral("Version : " TRELVO_VERSION), 120, 2040);
 }
 
 void Form3::Form_Load() {

@@ -17,6 +17,7 @@
 #include "platform/window_stacking.h"
 #include "player/start_time_filter.h"
 #include "player/subtitle_bar.h"
+#include "trelvo_version.h"
 #include "widgets/shape_frame.h"
 #include "widgets/window_layout.h"
 
@@ -117,7 +118,7 @@ void Form1::BuildControls() {
     BtnPlay = MakeButton(this, "BtnPlay", BuiltIn("BtnPlay"), 3000, 1800, 1215, 375);
     BtnAyu = MakeButton(this, "BtnAyu", QStringLiteral("Botones"), 240, 1920, 855, 255);
     BtnAyu->hide();  // never shown: the keys picture runs its handler
-    Label4 = MakeAutoSizeLabel(this, "Label4", QStringLiteral("V 0.2"), 4440, 1920);
+    Label4 = MakeAutoSizeLabel(this, "Label4", QStringLiteral("V " TRELVO_VERSION), 4440, 1920);
 
     setTabOrder(TxtFileName, BtnExam);
     setTabOrder(BtnExam, CmbFrameRate);

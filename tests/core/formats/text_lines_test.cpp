@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextFileTest, LinesAcrossTheReadBufferEdgeAreWhole) {
     // A CR as the last byte of one read and its LF as the first byte of the next must still
     // make one line ending; a line longer than the buffer must come back whole.
-    constexpr std::size_t kBuffer = 256 * 1024;
+    constexpr std::size_t kBuffer = kTextBufferSize;
     const std::string first(kBuffer - 1, 'a');
     const std::string longLine(kBuffer + 10, 'b');
     const std::string path = Write(first + "\r\n" + longLine + "\r\nend");

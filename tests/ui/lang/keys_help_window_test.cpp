@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "lang/language_file.h"
+#include "trelvo_version.h"
 #include "widgets/shape_frame.h"
 #include "window_fixture.h"
 
@@ -32,7 +33,7 @@ TEST_F(KeysHelpWindowTest, ShowsBuiltInTextsExactlyWithoutLanguage) {
     EXPECT_EQ(Label(*window, "Label8"), "\"Numpad4\" Retrocede un segundo ");
     EXPECT_EQ(Label(*window, "Label1"), "Cerrar barra de subtitulos :DblClick en ella. ");
     EXPECT_EQ(Label(*window, "Label2"), "Pausar barra de subtitulos :hace Click en ella. ");
-    EXPECT_EQ(Label(*window, "Label5"), "Version : 0.2");
+    EXPECT_EQ(Label(*window, "Label5"), "Version : " TRELVO_VERSION);
     EXPECT_EQ(window->findChild<QLabel*>("Label2")->pos(), QPoint(8, 88));
     EXPECT_EQ(window->findChild<ShapeFrame*>("Shape1")->Outline(), QColor(128, 255, 128));
     EXPECT_EQ(window->findChild<ShapeFrame*>("Shape2")->geometry(), QRect(0, 117, 393, 33));
@@ -55,7 +56,7 @@ TEST_F(KeysHelpWindowTest, LanguageReplacesTheSixLinesButNotVersionOrCaption) {
     EXPECT_EQ(Label(*window, "Label1"), "<b>close</b>");
     EXPECT_EQ(window->findChild<QLabel*>("Label1")->textFormat(), Qt::PlainText);
     EXPECT_EQ(Label(*window, "Label2"), "");  // an empty text empties the caption
-    EXPECT_EQ(Label(*window, "Label5"), "Version : 0.2");
+    EXPECT_EQ(Label(*window, "Label5"), "Version : " TRELVO_VERSION);
     EXPECT_EQ(window->windowTitle(), "Teclas");
     window->close();
 }

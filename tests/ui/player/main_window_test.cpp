@@ -21,6 +21,7 @@
 #include "param_names.h"
 #include "platform/virtual_keys.h"
 #include "player/subtitle_bar.h"
+#include "trelvo_version.h"
 #include "widgets/shape_frame.h"
 #include "widgets/twips.h"
 
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlRow{"TxtStartHs", {2640, 1440, 2175, 285}, "0", true},
                       ControlRow{"BtnPlay", {3000, 1800, 1215, 375}, "Ejecutar", true},
                       ControlRow{"BtnAyu", {240, 1920, 855, 255}, "Botones", true},
-                      ControlRow{"Label4", {4440, 1920, 375, 195}, "V 0.2", false}),
+                      ControlRow{"Label4", {4440, 1920, 375, 195}, "V " TRELVO_VERSION, false}),
     testing::RowName());
 
 TEST_F(MainWindowTest, PicturesShowSixteenPixelArtwork) {

@@ -11,6 +11,7 @@
 #include "param_names.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
+#include "trelvo_version.h"
 #include "window_fixture.h"
 
 namespace trelvo {
@@ -43,8 +44,6 @@ struct Case {
     const char* to = "25";
     const char* clock = "0";  // retime: the delay; estimate: the duration
 };
-// Failures name the row, not its bytes.
-void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 
 class CliMatchesWindowTest : public ProgramFolderUiTest,
                              public ::testing::WithParamInterface<Case> {
@@ -131,6 +130,13 @@ TEST(TrelvoToolsProgramTest, ExitStatusTellsUsageErrorsFromSuccess) {
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: trelvo-tools"), std::string::npos);
+}
+
+// The one version number of the build reaches the command line as it reaches the windows.
+TEST(TrelvoToolsProgramTest, VersionIsTheBuildsVersion) {
+    const CliRun run = RunCli({QStringLiteral("--version")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "trelvo-tools " TRELVO_VERSION "\n");
 }
 
 }  // namespace

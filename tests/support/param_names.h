@@ -1,8 +1,12 @@
 #pragma once
-// Names parameterised cases after their row's `name` field, so a failure says which row.
+// Table rows with a `name` field: RowName names each parameterised case after its row, and
+// PrintTo prints a row as its name, so a failure says which row instead of dumping its bytes.
+// Every test file that includes this header gets the printer for the rows it declares in
+// trelvo's unnamed namespace.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace trelvo::testing {
@@ -14,4 +18,15 @@ struct RowName {
     }
 };
 
+template <class Row>
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 }  // namespace trelvo::testing
+
+namespace trelvo {
+namespace {
+// Found by argument-dependent lookup for the rows of the including test file.
+using testing::PrintTo;
+}  // namespace
+}  // namespace trelvo

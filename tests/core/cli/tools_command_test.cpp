@@ -35,8 +35,6 @@ struct UsageRow {
     std::vector<std::string> args;
     std::string message;  // the first line on standard error
 };
-// Failures name the row, not its bytes.
-void PrintTo(const UsageRow& row, std::ostream* os) { *os << row.name; }
 
 class UsageTest : public ::testing::TestWithParam<UsageRow> {};
 
@@ -183,7 +181,6 @@ struct ScheduleRow {
     std::vector<std::string> options;
     std::string out;
 };
-void PrintTo(const ScheduleRow& row, std::ostream* os) { *os << row.name; }
 
 class ScheduleTest : public ::testing::TestWithParam<ScheduleRow> {};
 
@@ -238,7 +235,6 @@ struct ScheduleRefusalRow {
     std::vector<std::string> options;
     std::string reason;  // standard error after "trelvo-tools: FILE"
 };
-void PrintTo(const ScheduleRefusalRow& row, std::ostream* os) { *os << row.name; }
 
 class ScheduleRefusalTest : public ::testing::TestWithParam<ScheduleRefusalRow> {};
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "param_names.h"
+
 namespace trelvo {
 namespace {
 
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCase{"Hex", "&H1", true}, HeadCase{"Empty", "", false},
                       HeadCase{"Zero", "0", false}, HeadCase{"Fraction", "1.5", false},
                       HeadCase{"Letter", "a1", false}, HeadCase{"Two", "2", false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    trelvo::testing::RowName());
 
 TEST(ApplyLanguageTest, SectionCutShortStopsSilentlyAfterWhatExists) {
     const LanguageTable table = Table({{"1", "File"}, {"", "Rate"}});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formats/text_rules.h"
+#include "param_names.h"
 #include "temp_folder.h"
 
 namespace trelvo {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"Bytes100", 100, true, 100}, SizeCase{"Bytes149", 149, true, 149},
                       SizeCase{"Bytes150CutToOneRecord", 150, false, 100},
                       SizeCase{"Bytes30000CutToOneRecord", 30000, false, 100}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    trelvo::testing::RowName());
 
 struct UnsafeCase {
     const char* name;
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeChoiceTest,
                          ::testing::Values(UnsafeCase{"ParentFolder", "../{outside}"},
                                            UnsafeCase{"SubFolder", "sub/English.Lng"},
                                            UnsafeCase{"Backslash", "sub\\English.Lng"}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         trelvo::testing::RowName());
 
 // An installed copy: the choice file in the user's folder, the name looked up there first.
 TEST(LanguageChoiceInUserFolderTest, UserCopyWinsAndProgramFolderServesTheRest) {

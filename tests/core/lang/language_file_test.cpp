@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "param_names.h"
 #include "temp_folder.h"
 
 namespace trelvo {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"LoneLineFeedStaysInText", "6:a\nb", "6", "a\nb"},
                       LineCase{"NoColonIsBlankEntry", "English", "", ""},
                       LineCase{"EmptyLineIsBlankEntry", "", "", ""}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    trelvo::testing::RowName());
 
 LanguageTable TableOf(std::size_t entries) {
     LanguageTable table(entries, LanguageEntry{"9  ", "old"});

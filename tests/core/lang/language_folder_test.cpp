@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "param_names.h"
 #include "temp_folder.h"
 
 namespace trelvo {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Absolute", "/etc/passwd", false},
                       NameCase{"SubFolder", "lang/English.Lng", false},
                       NameCase{"EmbeddedNul", std::string("English.Lng\0/../x", 17), false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    trelvo::testing::RowName());
 
 }  // namespace
 }  // namespace trelvo

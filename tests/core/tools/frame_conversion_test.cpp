@@ -19,8 +19,6 @@ struct ConversionRow {
     double orig, dest, frame, delay;
     std::optional<double> expected;  // nullopt: the conversion fails
 };
-// Failures name the row, not its bytes.
-void PrintTo(const ConversionRow& row, std::ostream* os) { *os << row.name; }
 
 class ConvertFrameTest : public ::testing::TestWithParam<ConversionRow> {};
 

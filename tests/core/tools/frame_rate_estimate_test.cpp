@@ -24,8 +24,6 @@ struct EstimateRow {
     std::optional<ToolFailureKind> failure = std::nullopt;
     std::int64_t line = 0;
 };
-// Failures name the row, not its bytes.
-void PrintTo(const EstimateRow& row, std::ostream* os) { *os << row.name; }
 
 class EstimateTest : public ::testing::TestWithParam<EstimateRow> {};
 

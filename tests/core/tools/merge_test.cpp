@@ -28,8 +28,6 @@ struct MergeRow {
     int failingPart = 0;  // 1 or 2
     std::int64_t line = 0;
 };
-// Failures name the row, not its bytes.
-void PrintTo(const MergeRow& row, std::ostream* os) { *os << row.name; }
 
 class MergeTest : public ::testing::TestWithParam<MergeRow> {
 protected:
@@ -120,7 +118,6 @@ struct RefusalRow {
     std::string part2;  // "" or a name in the folder, "=LINK" for a link to the merged file
     ToolFailureKind kind;
 };
-void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
 
 class MergeRefusalTest : public ::testing::TestWithParam<RefusalRow> {};
 

@@ -28,8 +28,6 @@ struct RetimeRow {
     std::string output;  // the re-timed file's bytes afterwards
     std::optional<ToolFailure> failure;
 };
-// Failures name the row, not its bytes.
-void PrintTo(const RetimeRow& row, std::ostream* os) { *os << row.name; }
 
 class RetimeTest : public ::testing::TestWithParam<RetimeRow> {
 protected:

@@ -9,6 +9,7 @@
 #include "formats/text_rules.h"
 #include "lang/language_choice.h"
 #include "lang/language_file.h"
+#include "param_names.h"
 #include "player/keys_help_window.h"
 #include "player/language_chooser.h"
 #include "player/main_window.h"
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"EmptyTextsEmptyCaptions",
                     "3:\r\n3:k1\r\n3:\r\n3:k3\r\n3:\r\n3:k5\r\n",
                     {"", "k1", "", "k3", "", "k5"}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    trelvo::testing::RowName());
 
 // The shipped files: 25 lines, one section per window in the order 1, 3, 4, 5, 6.
 constexpr int kSectionStart[] = {0, 0, 0, 9, 15, 21, 22};

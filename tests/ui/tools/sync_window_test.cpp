@@ -111,8 +111,6 @@ struct TypingRow {
     std::string typed;  // "\b" stands for Backspace, "\x7f" for Delete after Home
     QString text;       // the box's text afterwards, starting from "0"
 };
-// Failures name the row, not its bytes.
-void PrintTo(const TypingRow& row, std::ostream* os) { *os << row.name; }
 
 class SyncBoxTypingTest : public ProgramFolderUiTest,
                           public ::testing::WithParamInterface<TypingRow> {};

@@ -1,6 +1,7 @@
 #pragma once
-// The keys help window: lists the main window's keyboard shortcuts and the program version.
-// Closing it enables the main window again and clears DialogOpen.
+// Form3: the keys help window
+// Lists the main window's keyboard shortcuts and the program version. Closing it enables the main
+// window again and clears DialogOpen.
 
 #include "widgets/tool_window.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The language chooser: lists the "*.Lng" files of the program folder; loading one applies it
-// at once to this window and to the main window, and remembers it in "Leng.zop".
+// Form5: the language chooser
+// Lists the "*.Lng" files of the program folder; loading one applies it at once to this window and
+// to the main window, and remembers it in "Leng.zop".
 
 #include "widgets/tool_window.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: file, frame rate and start time; the Play command by button or by the X key
+// Form1: the main window
+// File, frame rate and start time; the Play command by button or by the X key
 // pressed anywhere (its hotkey tick runs once to arm it, then on each press of X); five picture
 // buttons for the font dialog and the tool windows. It hosts the playback engine (the bar, its own
 // boxes, the clock, the key state and the event loop's yield), and closing it ends the program.

@@ -1,9 +1,9 @@
 #pragma once
-// The subtitle bar: a borderless black strip across the bottom of the primary screen, always on
-// top (also over a focused full-screen window: it raises itself when covered) and never taking
-// the focus, with the current subtitle in yellow. It is also the
-// playback's mouse remote: a click toggles PauseFlag, a double-click sets StopFlag, and a drag
-// with the right button moves it.
+// Form2: the subtitle bar
+// A borderless black strip across the bottom of the primary screen, always on top (also over a
+// focused full-screen window: it raises itself when covered) and never taking the focus, with the
+// current subtitle in yellow. It is also the playback's mouse remote: a click toggles PauseFlag,
+// a double-click sets StopFlag, and a drag with the right button moves it.
 
 #include <QPoint>
 #include <QWidget>

@@ -1,5 +1,6 @@
 #pragma once
-// The merger window: joins two parts of a subtitle file into one, shifting part 2 after part 1.
+// Form6: the merger window
+// Joins two parts of a subtitle file into one, shifting part 2 after part 1.
 
 #include "widgets/tool_window.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The synchronizer window: re-times a subtitle file from one frame rate to another with a
-// delay, and estimates a file's frame rate from the film's duration.
+// Form4: the synchronizer window
+// Re-times a subtitle file from one frame rate to another with a delay, and estimates a file's
+// frame rate from the film's duration.
 
 #include <functional>
 #include <string>

@@ -89,8 +89,6 @@ struct ReadRow {
     bool byteOrderMark;
 };
 
-void PrintTo(const ReadRow& row, std::ostream* os) { *os << row.name; }
-
 class SubRipReaderTest : public ::testing::TestWithParam<ReadRow> {
 protected:
     TempFolder folder_;

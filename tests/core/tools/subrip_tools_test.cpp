@@ -35,7 +35,6 @@ struct RetimeRow {
     std::string output;
     std::optional<ToolFailure> failure;
 };
-void PrintTo(const RetimeRow& row, std::ostream* os) { *os << row.name; }
 
 class SubRipRetimeTest : public ::testing::TestWithParam<RetimeRow> {
 protected:

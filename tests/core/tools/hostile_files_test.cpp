@@ -51,7 +51,6 @@ struct HostileRow {
     std::int64_t line;
     Files after;  // regular files that must hold exactly these bytes afterwards
 };
-void PrintTo(const HostileRow& row, std::ostream* os) { *os << row.name; }
 
 class HostileFilesTest : public ::testing::TestWithParam<HostileRow> {};
 

@@ -77,25 +77,29 @@ std::optional<double> ReadPlainWholeNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+// "&H" or "&O" and the digits after them, the cursor on the "&"; any other letter reads as 0.
+double ReadPrefixedRadix(NumberCursor& cursor) {
+    cursor.Next();
+    const char kind = cursor.Peek();
+    if (kind == 'H' || kind == 'h') {
+        cursor.Next();
+        return ReadRadix(cursor, 16);
+    }
+    if (kind == 'O' || kind == 'o') {
+        cursor.Next();
+        return ReadRadix(cursor, 8);
+    }
+    return 0;
+}
+
 }  // namespace
 
 double ReadNumber(std::string_view text) {
     if (const auto plain = ReadPlainWholeNumber(text))
         return *plain;
     NumberCursor cursor(text);
-    if (cursor.Peek() == '&') {
-        cursor.Next();
-        const char kind = cursor.Peek();
-        if (kind == 'H' || kind == 'h') {
-            cursor.Next();
-            return ReadRadix(cursor, 16);
-        }
-        if (kind == 'O' || kind == 'o') {
-            cursor.Next();
-            return ReadRadix(cursor, 8);
-        }
-        return 0;
-    }
+    if (cursor.Peek() == '&')
+        return ReadPrefixedRadix(cursor);
 
     // Collect the number's characters without blanks, then convert them in one go, so the
     // result is the correctly rounded double of the decimal text whatever the C locale says.

@@ -18,7 +18,7 @@ namespace trelvo {
 
 // The longest line a subtitle file may hold: far beyond any real subtitle, small enough that
 // an endless input without a line break fails early instead of exhausting memory.
-inline constexpr std::size_t kMaxSubtitleLineBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t kMaxSubtitleLineBytes = std::size_t{8} * 1024 * 1024;
 // For files whose readers bound their lines another way.
 inline constexpr std::size_t kUnboundedLines = static_cast<std::size_t>(-1);
 // The buffer of both classes: large enough that a line rarely straddles two reads, small

@@ -1,10 +1,11 @@
-// The playback loader on any file: it loads one entry per line or fails at a line that exists,
-// and what it loads are whole seconds with "|" turned into line breaks.
+// The playback loader on any file: it loads whole seconds; a MicroDVD file gives one entry per
+// line or fails at a line that exists, with "|" turned into line breaks.
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "fuzz_files.h"
 #include "player/script_loader.h"
@@ -19,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<trelvo::SubtitleEntry> subtitles;
     const trelvo::LoadOutcome outcome = trelvo::LoadSubtitles(path, rate, subtitles);
+    const bool subRip = trelvo::DetectSubtitleFormat(path) == trelvo::SubtitleFormat::SubRip;
     const std::size_t lines = trelvo::SplitTextLines(content).size();
-    if (outcome.Ok()) {
+    if (subRip) {
+        // Entries span several lines; the SubRip reader has a target of its own.
+        Check(outcome.failure != trelvo::LoadFailure::CannotOpen, "a regular file opens");
+    } else if (outcome.Ok()) {
         Check(subtitles.size() == lines, "one entry per line");
     } else {
         Check(outcome.failure != trelvo::LoadFailure::CannotOpen, "a regular file opens");
@@ -33,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const trelvo::SubtitleEntry& entry = subtitles[i];
         Check(entry.start == std::floor(entry.start) && entry.end == std::floor(entry.end),
               "whole seconds");
-        Check(entry.text.find('|') == std::string::npos, "bars become line breaks");
+        Check(subRip || entry.text.find('|') == std::string::npos, "bars become line breaks");
     }
     return 0;
 }

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "record round trip");
 
     trelvo::LanguageTable table = trelvo::ResetLanguageTable();
-    trelvo::LoadLanguageChoice(folder, table);
+    trelvo::LoadLanguageChoice(folder, {folder}, table);
     Check(!table.empty(), "a table always has an entry");
     return 0;
 }

@@ -1,0 +1,67 @@
+// The SubRip reader on any file: it reads entries or stops at a line that exists, and what it
+// reads, written back as SubRip, reads back the same.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formats/subrip.h"
+#include "formats/subrip_reader.h"
+#include "formats/subrip_tags.h"
+#include "formats/text_lines.h"
+#include "fuzz_files.h"
+
+using trelvo::fuzz::Check;
+
+namespace {
+
+std::vector<trelvo::SubRipEntry> ReadAll(trelvo::SubRipReader& reader) {
+    std::vector<trelvo::SubRipEntry> entries;
+    trelvo::SubRipEntry entry;
+    while (reader.Next(entry))
+        entries.push_back(entry);
+    return entries;
+}
+
+// Lines as the reader counts them: CR LF, CR and LF each end one.
+std::size_t LineCount(std::string_view content) {
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const bool crBeforeLf =
+            content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n';
+        if ((content[i] == '\n' || content[i] == '\r') && !crBeforeLf)
+            ++lines;
+    }
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view content(reinterpret_cast<const char*>(data), size);
+    const std::string path = trelvo::fuzz::WriteScratch("film.srt", content);
+    trelvo::SubRipReader reader(path);
+    Check(reader.IsOpen(), "a regular file opens");
+    const std::vector<trelvo::SubRipEntry> entries = ReadAll(reader);
+    if (reader.Problem() != trelvo::SubRipProblem::None) {
+        Check(reader.Problem() != trelvo::SubRipProblem::ReadError, "no read error");
+        Check(reader.ProblemLine() >= 1 &&
+                  static_cast<std::size_t>(reader.ProblemLine()) <= LineCount(content) + 1,
+              "the failing line exists or is the one after the last");
+    }
+
+    std::string written(reader.HasByteOrderMark() ? trelvo::kByteOrderMark : "");
+    for (const trelvo::SubRipEntry& entry : entries) {
+        Check(entry.startMs >= 0 && entry.endMs >= 0, "times are not negative");
+        Check(entry.text.find("\r\n\r\n") == std::string::npos, "a blank line ends the text");
+        Check(trelvo::StripSubRipTags(entry.text).size() <= entry.text.size(), "tags only go");
+        trelvo::AppendSubRipEntry(written, entry.number, entry.startMs, entry.endMs, entry.timeTail,
+                                  entry.text);
+        written += "\r\n";
+    }
+    const std::string again = trelvo::fuzz::WriteScratch("again.srt", written);
+    trelvo::SubRipReader rereader(again);
+    Check(ReadAll(rereader) == entries, "what was read reads back the same");
+    Check(rereader.Problem() == trelvo::SubRipProblem::None, "what was written reads back");
+    Check(rereader.HasByteOrderMark() == reader.HasByteOrderMark(), "the mark is kept");
+    return 0;
+}

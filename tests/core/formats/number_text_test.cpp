@@ -71,7 +71,11 @@ TEST(ReadNumber, OutOfRangeGoesToInfinityOrZero) {
 // scripts/install-deps) must change neither reading nor writing.
 TEST(NumberText, ThePointWhateverTheLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    ASSERT_TRUE(std::setlocale(LC_ALL, "es_ES.UTF-8")) << "run scripts/install-deps";
+    // The Linux name (made by scripts/install-deps), then the Windows C runtime's.
+    bool commaLocale = false;
+    for (const char* name : {"es_ES.UTF-8", "Spanish_Spain.1252", "es-ES"})
+        commaLocale = commaLocale || std::setlocale(LC_ALL, name) != nullptr;
+    ASSERT_TRUE(commaLocale) << "no Spanish locale: run scripts/install-deps";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(WriteNumber(23.966), " 23.966");
     EXPECT_EQ(WriteNumber(1e20), " 1E+20");

@@ -31,7 +31,8 @@ TEST(XdgUserFolderTest, ConfigHomeWhenAbsoluteElseHomesConfig) {
 // An unknown folder must not turn a settings file into one at the file-system root.
 TEST(ProgramFilePathTest, EmptyFolderGivesNoPath) {
     EXPECT_EQ(ProgramFilePath("", "Dat.zop"), "");
-    EXPECT_EQ(ProgramFilePath("/", "Dat.zop"), "/Dat.zop");
+    // The root itself is a folder like any other.
+    EXPECT_EQ(ProgramFilePath("/", "Dat.zop"), "/" + PathSep("/") + "Dat.zop");
 }
 
 }  // namespace

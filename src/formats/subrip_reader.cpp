@@ -1,5 +1,7 @@
 #include "formats/subrip_reader.h"
 
+#include <utility>
+
 #include "formats/subrip.h"
 
 namespace trelvo {
@@ -15,6 +17,8 @@ std::string_view TrimSpacesAndTabs(std::string_view text) {
 }  // namespace
 
 SubRipReader::SubRipReader(const std::string& path) : lines_(path, LineEnds::AnyEnding) {}
+
+SubRipReader::SubRipReader(RegularFile file) : lines_(std::move(file), LineEnds::AnyEnding) {}
 
 bool SubRipReader::ReadLine() {
     if (!lines_.ReadLine(line_))

@@ -30,6 +30,8 @@ public:
     // Opens path with CR LF, CR and LF all ending lines. A UTF-8 byte-order mark at the start
     // is skipped (HasByteOrderMark() tells, once the first entry has been asked for).
     explicit SubRipReader(const std::string& path);
+    // The same over a file already opened for reading.
+    explicit SubRipReader(RegularFile file);
 
     bool IsOpen() const { return lines_.IsOpen(); }
     FileError OpenError() const { return lines_.OpenError(); }

@@ -61,11 +61,12 @@ std::optional<ToolFailure> CopyPart(RegularFile partFile, const std::string& par
 
 // Copies one SubRip part into output shifted by offsetMs, numbering on from number; on
 // success lastEndMs is the end time of the part's last entry as read.
-std::optional<ToolFailure> CopySubRipPart(const std::string& partPath, std::int64_t offsetMs,
-                                          TextLineWriter& output, const std::string& outputPath,
-                                          bool firstPart, const YieldFunction& yield,
-                                          std::int64_t& number, std::int64_t& lastEndMs) {
-    SubRipReader input(partPath);
+std::optional<ToolFailure> CopySubRipPart(RegularFile partFile, const std::string& partPath,
+                                          std::int64_t offsetMs, TextLineWriter& output,
+                                          const std::string& outputPath, bool firstPart,
+                                          const YieldFunction& yield, std::int64_t& number,
+                                          std::int64_t& lastEndMs) {
+    SubRipReader input(std::move(partFile));
     if (!input.IsOpen())
         return ToolFailure{ToolFailureKind::CannotOpenInput, partPath};
     const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
@@ -87,18 +88,21 @@ std::optional<ToolFailure> CopySubRipPart(const std::string& partPath, std::int6
 std::optional<ToolFailure> MergeSubRipParts(const std::array<std::string, 2>& parts,
                                             const std::string& outputPath,
                                             const YieldFunction& yield) {
-    TextLineWriter output(outputPath);
+    // Part 1 is opened first, so a merged file that is part 1 under another name is refused
+    // before it is emptied.
+    RegularFile part1(parts[0], RegularFile::Access::Read);
+    TextLineWriter output(OpenOutput(outputPath, {&part1}));
     if (!output.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotCreateOutput, outputPath};
-    std::int64_t offsetMs = 0;
+        return OpenFailure(output.OpenError(), outputPath, true);
     std::int64_t number = 0;
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        std::int64_t lastEndMs = 0;
-        if (auto failure = CopySubRipPart(parts[part], offsetMs, output, outputPath, part == 0,
-                                          yield, number, lastEndMs))
-            return failure;
-        offsetMs = lastEndMs;
-    }
+    std::int64_t part1End = 0;
+    if (auto failure = CopySubRipPart(std::move(part1), parts[0], 0, output, outputPath, true,
+                                      yield, number, part1End))
+        return failure;
+    std::int64_t part2End = 0;
+    if (auto failure = CopySubRipPart(RegularFile(parts[1], RegularFile::Access::Read), parts[1],
+                                      part1End, output, outputPath, false, yield, number, part2End))
+        return failure;
     if (!output.Close())
         return ToolFailure{ToolFailureKind::WriteError, outputPath};
     return std::nullopt;

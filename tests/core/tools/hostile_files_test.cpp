@@ -26,6 +26,8 @@ using Files = std::map<std::string, std::string>;  // name in the folder -> byte
 
 const std::string kPart1 = "{1}{2}a\r\n";
 const std::string kPart2 = "{3}{4}b\r\n";
+const std::string kSubRipPart1 = "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n";
+const std::string kSubRipPart2 = "1\r\n00:00:03,000 --> 00:00:04,000\r\nb\r\n";
 
 std::optional<ToolFailure> Retime(const TempFolder& folder) {
     return RetimeFile(
@@ -126,6 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  "a.sub.txt",
                                  0,
                                  {{"a.sub", kPart1}, {"b.sub", kPart2}}},
+                      HostileRow{"MergedSubRipFileHardLinkToPartOne",
+                                 [](auto& f) {
+                                     f.Write("a.sub", kSubRipPart1);
+                                     f.Write("b.sub", kSubRipPart2);
+                                     fs::create_hard_link(f.File("a.sub"), f.File("a.sub.txt"));
+                                 },
+                                 Merge,
+                                 ToolFailureKind::OutputIsInput,
+                                 "a.sub.txt",
+                                 0,
+                                 {{"a.sub", kSubRipPart1}, {"b.sub", kSubRipPart2}}},
                       HostileRow{"MergedFileHardLinkToPartOne",
                                  [](auto& f) {
                                      f.Write("a.sub", kPart1);

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,10 +14,11 @@
 #include "lang/language_choice.h"
 #include "lang/window_texts.h"
 #include "platform/window_stacking.h"
-#include "player/start_time_filter.h"
 #include "player/subtitle_bar.h"
 #include "trelvo_version.h"
+#include "widgets/clock_box_characters.h"
 #include "widgets/shape_frame.h"
+#include "widgets/typed_character_filter.h"
 #include "widgets/window_layout.h"
 
 namespace trelvo {
@@ -112,7 +112,7 @@ void Form1::BuildControls() {
     TxtStartHs = new QLineEdit(QStringLiteral("0"), this);
     TxtStartHs->setObjectName(QStringLiteral("TxtStartHs"));
     TxtStartHs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtStartHs->installEventFilter(this);
+    new TypedCharacterFilter(TxtStartHs, SignedClockBoxAccepts);  // TxtStartHs_KeyPress
     PlaceTwips(TxtStartHs, 2640, 1440, 2175, 285);
 
     BtnPlay = MakeButton(this, "BtnPlay", BuiltIn("BtnPlay"), 3000, 1800, 1215, 375);
@@ -167,25 +167,5 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, background_); }
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TxtStartHs && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Delete and Tab make characters in Qt but none in the filter's sense: Delete stays an
-        // editing key and Tab keeps moving the focus.
-        const bool editingOrFocusKey = key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
-                                       key->key() == Qt::Key_Backtab;
-        if (!editingOrFocusKey && !key->text().isEmpty() && !TxtStartHs_KeyPress(key->text()))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool Form1::TxtStartHs_KeyPress(const QString& typed) const {
-    for (QChar c : typed)
-        if (!StartTimeKeeps(c.unicode()))
-            return false;
-    return true;
-}
 
 }  // namespace trelvo

@@ -86,7 +86,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;  // Form_Unload
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // A single readable plain file dropped on the window opens as with OpenFile; anything else
     // is refused.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -115,7 +114,6 @@ private:
     // Turns the hotkey on and runs its arming tick soon.
     void EnableHotkeyTimer();
     void KeyWentDown(int virtualKey);
-    bool TxtStartHs_KeyPress(const QString& typed) const;
 
     WindowContext& context_;
     PlaybackState& playback_;

@@ -14,10 +14,10 @@
 #include "formats/text_rules.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/retime.h"
-#include "tools/sync_box_keys.h"
-#include "tools/typed_character_filter.h"
+#include "widgets/clock_box_characters.h"
 #include "widgets/display_text.h"
 #include "widgets/shape_frame.h"
+#include "widgets/typed_character_filter.h"
 #include "widgets/window_layout.h"
 
 namespace trelvo {
@@ -61,7 +61,7 @@ Form4::Form4(WindowContext& context, QWidget* mainWindow, std::function<std::str
     MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
     CmbOrigFR = MakeRateBox(this, "CmbOrigFR", 120, 360);
     MakeAutoSizeLabel(this, "Label3", BuiltIn("Label3"), 1920, 120);
-    TxtDelay = MakeNumberBox(this, "TxtDelay", DelayBoxAccepts, 1920, 360, 1575);
+    TxtDelay = MakeNumberBox(this, "TxtDelay", SignedClockBoxAccepts, 1920, 360, 1575);
     MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 960);
     CmbDestFR = MakeRateBox(this, "CmbDestFR", 120, 1200);
     BtnSinc = MakeButton(this, "BtnSinc", BuiltIn("BtnSinc"), 1920, 1080, 1575, 375);
@@ -70,7 +70,7 @@ Form4::Form4(WindowContext& context, QWidget* mainWindow, std::function<std::str
                    ShapeInterior::Transparent, 120, 1680, 3375, 15);
 
     MakeAutoSizeLabel(this, "Label4", BuiltIn("Label4"), 120, 1800);
-    TxtEstimeT = MakeNumberBox(this, "TxtEstimeT", DurationBoxAccepts, 120, 2040, 1815);
+    TxtEstimeT = MakeNumberBox(this, "TxtEstimeT", UnsignedClockBoxAccepts, 120, 2040, 1815);
     BtnEstim = MakeButton(this, "BtnEstim", BuiltIn("BtnEstim"), 2040, 2040, 1455, 255);
     LblRate = MakeAutoSizeLabel(this, "LblRate", QString(), 120, 2400);
 

@@ -1,4 +1,4 @@
-#include "tools/typed_character_filter.h"
+#include "widgets/typed_character_filter.h"
 
 #include <QKeyEvent>
 

@@ -22,7 +22,7 @@ QComboBox* MakeEditableBox(QWidget* parent, const char* name) {
     return box;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, Truth on) {
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, bool on) {
     auto* check = new QCheckBox(text, parent);
     check->setObjectName(QString::fromLatin1(name));
     check->setChecked(on != 0);

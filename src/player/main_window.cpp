@@ -144,12 +144,12 @@ void Form1::FillFrameRates() {
 void Form1::Form_Load() {
     FillFrameRates();
     LoadFontSettings(context_.SettingsFolder(), Font);
-    KeyArmed = kFalse;
+    KeyArmed = false;
     CenterOnScreen(this);
     SetTopmost(this);
     show();
     activateWindow();  // the program's first window takes the focus, as any program started by hand
-    context_.state.DialogOpen = kFalse;
+    context_.state.DialogOpen = false;
     context_.state.Languages = ResetLanguageTable();
     LoadLanguageChoice(context_.SettingsFolder(), context_.LanguageFolders(),
                        context_.state.Languages);
@@ -161,7 +161,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     // next pass and its end sequence must not bring this window back.
     SetHotkeyOn(false);
     closing_ = true;
-    playback_.StopFlag = kTrue;
+    playback_.StopFlag = true;
     event->accept();
     QCoreApplication::quit();
 }

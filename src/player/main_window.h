@@ -63,7 +63,7 @@ public:
     FontSettings Font;
     // The X hotkey starts playback only while armed: every tick that runs while no dialog is
     // open arms it; start-up and the end of playback disarm it.
-    Truth KeyArmed = kFalse;
+    bool KeyArmed = false;
 
     ShapeFrame* Shape1;
     QToolButton* ImgFont;

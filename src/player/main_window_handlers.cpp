@@ -19,28 +19,28 @@
 namespace trelvo {
 
 void Form1::BtnExam_Click() {
-    context_.state.DialogOpen = kTrue;
+    context_.state.DialogOpen = true;
     const QString path = QFileDialog::getOpenFileName(
         this, QString(), QString(), QString::fromLatin1(kSubtitleFileFilter), nullptr,
         QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     if (!path.isEmpty())
         TxtFileName->setText(QDir::toNativeSeparators(path));
-    context_.state.DialogOpen = kFalse;
+    context_.state.DialogOpen = false;
 }
 
 void Form1::ImgFont_Click() {
-    context_.state.DialogOpen = kTrue;
+    context_.state.DialogOpen = true;
     ClearTopmost(this);
     FontDialog dialog(Font, this);
     if (dialog.exec() == QDialog::Accepted &&
         TakeFontChoice(Font, dialog.FaceName(), dialog.PointSize(), dialog.Bold(), dialog.Italic()))
         SaveFontSettings(context_.SettingsFolder(), Font);
     SetTopmost(this);
-    context_.state.DialogOpen = kFalse;
+    context_.state.DialogOpen = false;
 }
 
 void Form1::ImgBot_Click() {
-    context_.state.DialogOpen = kTrue;
+    context_.state.DialogOpen = true;
     BtnAyu_Click();
 }
 
@@ -51,31 +51,31 @@ void Form1::BtnAyu_Click() {
 
 void Form1::ImgFus_Click() {
     setEnabled(false);
-    context_.state.DialogOpen = kTrue;
+    context_.state.DialogOpen = true;
     (new Form6(context_, this))->Form_Load();
 }
 
 void Form1::ImgLan_Click() {
     setEnabled(false);
     (new Form5(context_, this, texts_))->Form_Load();
-    context_.state.DialogOpen = kTrue;
+    context_.state.DialogOpen = true;
 }
 
 void Form1::ImgSinc_Click() {
     const std::string file(TrimBlanks(FileBoxText()));
     if (file.empty() || !IsPlainFile(file))
         return;
-    context_.state.DialogOpen = kTrue;
+    context_.state.DialogOpen = true;
     (new Form4(context_, this, [this] { return FileBoxText(); }))->Form_Load();
     setEnabled(false);
 }
 
 void Form1::TmrKey_Timer() {
-    if (IsTrue(context_.state.DialogOpen))
+    if (context_.state.DialogOpen)
         return;
     if (keys_->KeyPressed(kVkX)) {
         SetTopmost(this);
-        if (IsTrue(KeyArmed)) {
+        if (KeyArmed) {
             SetHotkeyOn(false);
             BtnPlay_Click();
             // Nothing played (empty file box, refused load): the hotkey works again at once.
@@ -83,7 +83,7 @@ void Form1::TmrKey_Timer() {
                 SetHotkeyOn(true);
         }
     }
-    KeyArmed = kTrue;
+    KeyArmed = true;
 }
 
 void Form1::SetHotkeyOn(bool on) {
@@ -102,7 +102,7 @@ void Form1::KeyWentDown(int virtualKey) {
     // The other keys are the playback loop's: it tests them on the pass this event starts.
     if (virtualKey != kVkX || !hotkeyOn_)
         return;
-    if (IsTrue(context_.state.DialogOpen)) {
+    if (context_.state.DialogOpen) {
         // The press belongs to the dialog: taken now, it cannot start playback once it closes.
         keys_->KeyPressed(kVkX);
         return;

@@ -48,8 +48,8 @@ void Form1::BtnPlay_Click() {
 
 void Form1::ReportCannotPlay(const std::string& cause) {
     // The hotkey stays quiet while the message is up, so a held X cannot stack boxes.
-    const Truth dialogWasOpen = context_.state.DialogOpen;
-    context_.state.DialogOpen = kTrue;
+    const bool dialogWasOpen = context_.state.DialogOpen;
+    context_.state.DialogOpen = true;
     context_.showFailureMessage(this, cause);
     context_.state.DialogOpen = dialogWasOpen;
 }
@@ -110,7 +110,7 @@ void Form1::EndPlayback(double stopSecond) {
         SetTopmost(this);
     }
     TxtStartHs->setText(QString::fromStdString(StopTimeText(stopSecond)));
-    KeyArmed = kFalse;
+    KeyArmed = false;
     EnableHotkeyTimer();
 }
 

@@ -25,11 +25,11 @@ std::optional<PlayRefusal> PlaybackEngine::BtnPlay_Click(const PlayStart& start)
     fields_.CurStart = first.start;
     fields_.CurEnd = first.end;
     fields_.CurText = first.text;
-    fields_.Showing = kFalse;
+    fields_.Showing = false;
     ++fields_.NextIndex;
 
-    state_.StopFlag = kFalse;
-    state_.PauseFlag = kFalse;
+    state_.StopFlag = false;
+    state_.PauseFlag = false;
     view_.ShowPlayback();
     MiTimer();
     return std::nullopt;
@@ -46,48 +46,46 @@ void PlaybackEngine::FindStartIndex(std::int32_t& nextIndex, double startSecond)
 }
 
 void PlaybackEngine::MiTimer() {
-    Truth seekLatch6 = kFalse;
-    Truth seekLatch4 = kFalse;
+    bool seekLatch6 = false;
+    bool seekLatch4 = false;
     // Rounded, so later steps fall on the clock's whole-second boundaries.
     double t0 = std::nearbyint(loop_.ClockSeconds());
     for (;;) {
-        if (!IsTrue(state_.PauseFlag) && loop_.ClockSeconds() - t0 >= 1 &&
-            !IsTrue(state_.StopFlag)) {
+        if (!state_.PauseFlag && loop_.ClockSeconds() - t0 >= 1 && !state_.StopFlag) {
             StepSecond();
             t0 = std::nearbyint(loop_.ClockSeconds());
         }
-        if (IsTrue(state_.StopFlag))
+        if (state_.StopFlag)
             break;
         PollPlayerKeys(seekLatch6, seekLatch4);
-        const double wakeAt =
-            IsTrue(state_.PauseFlag) ? std::numeric_limits<double>::infinity() : t0 + 1;
+        const double wakeAt = state_.PauseFlag ? std::numeric_limits<double>::infinity() : t0 + 1;
         loop_.Yield(wakeAt);
     }
     view_.EndPlayback(fields_.CurrentSecond);
 }
 
 void PlaybackEngine::PassQuietSeconds() {
-    const double nextChange = IsTrue(fields_.Showing) ? fields_.CurEnd : fields_.CurStart;
+    const double nextChange = fields_.Showing ? fields_.CurEnd : fields_.CurStart;
     if (nextChange - 1 > fields_.CurrentSecond)
         fields_.CurrentSecond = nextChange - 1;
 }
 
 void PlaybackEngine::StepSecond() {
     fields_.CurrentSecond += 1;
-    if (!IsTrue(fields_.Showing)) {
+    if (!fields_.Showing) {
         if (fields_.CurrentSecond >= fields_.CurStart) {
             view_.SetBarText(fields_.CurText);
-            fields_.Showing = kTrue;
+            fields_.Showing = true;
         }
         return;
     }
     if (fields_.CurrentSecond < fields_.CurEnd)
         return;
     view_.SetBarText({});
-    fields_.Showing = kFalse;
+    fields_.Showing = false;
     const auto& subtitles = state_.Subtitles;
     if (static_cast<std::size_t>(fields_.NextIndex) >= subtitles.size()) {
-        state_.StopFlag = kTrue;  // the list is done
+        state_.StopFlag = true;  // the list is done
         return;
     }
     const SubtitleEntry& next = subtitles[static_cast<std::size_t>(fields_.NextIndex)];
@@ -97,29 +95,29 @@ void PlaybackEngine::StepSecond() {
     ++fields_.NextIndex;
 }
 
-void PlaybackEngine::PollPlayerKeys(Truth& seekLatch6, Truth& seekLatch4) {
+void PlaybackEngine::PollPlayerKeys(bool& seekLatch6, bool& seekLatch4) {
     // Each key is tested on every pass, bar or not: the test also clears its press latch.
     if (loop_.KeyPressed(kVkT) && view_.BarEnabled())
         view_.BringBarToTop();
 
     if (loop_.KeyPressed(kVkNumpad6)) {
-        if (!IsTrue(seekLatch6) && view_.BarEnabled()) {
+        if (!seekLatch6 && view_.BarEnabled()) {
             fields_.CurrentSecond += 1;
-            seekLatch6 = kTrue;
+            seekLatch6 = true;
         }
     } else {
-        seekLatch6 = kFalse;
+        seekLatch6 = false;
     }
 
     if (loop_.KeyPressed(kVkNumpad4)) {
-        if (!IsTrue(seekLatch4) && view_.BarEnabled()) {
+        if (!seekLatch4 && view_.BarEnabled()) {
             fields_.CurrentSecond -= 1;
             if (fields_.CurrentSecond < 0)
                 fields_.CurrentSecond = 0;
-            seekLatch4 = kTrue;
+            seekLatch4 = true;
         }
     } else {
-        seekLatch4 = kFalse;
+        seekLatch4 = false;
     }
 }
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "formats/text_rules.h"
 #include "player/play_start.h"
 #include "player/playback_state.h"
 
@@ -50,7 +49,7 @@ struct PlaybackFields {
     double CurStart = 0;
     double CurEnd = 0;
     std::string CurText;
-    Truth Showing = kFalse;
+    bool Showing = false;
 };
 
 class PlaybackEngine {
@@ -76,7 +75,7 @@ private:
     // One second forward: shows or clears the current entry.
     void StepSecond();
     // One pass of the T / Numpad6 / Numpad4 keys; latches keep a held seek key to one step.
-    void PollPlayerKeys(Truth& seekLatch6, Truth& seekLatch4);
+    void PollPlayerKeys(bool& seekLatch6, bool& seekLatch4);
 
     PlaybackState& state_;
     PlaybackLoop& loop_;

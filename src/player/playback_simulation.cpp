@@ -37,7 +37,7 @@ void PlaybackSimulation::EndPlayback(double stopSecond) {
 
 void PlaybackSimulation::RecordTransition() {
     const PlaybackFields& fields = engine_.Fields();
-    const bool showing = IsTrue(fields.Showing);
+    const bool showing = fields.Showing;
     if (showing == wasShowing_)
         return;
     wasShowing_ = showing;

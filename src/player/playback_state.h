@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "formats/microdvd.h"
-#include "formats/text_rules.h"
 
 namespace trelvo {
 
 struct PlaybackState {
     std::vector<SubtitleEntry> Subtitles;  // the list the player plays
-    Truth StopFlag = kFalse;
-    Truth PauseFlag = kFalse;
+    bool StopFlag = false;
+    bool PauseFlag = false;
 };
 
 }  // namespace trelvo

@@ -71,15 +71,15 @@ void Form2::SetLabelFont(const FontSettings& font) {
     QFont face = LblTexto->font();
     if (font.Size > 0)
         face.setPointSize(font.Size);
-    face.setBold(font.Bold != 0);
-    face.setItalic(font.Italic != 0);
+    face.setBold(font.Bold);
+    face.setItalic(font.Italic);
     face.setFamily(DisplayText(FontFace(font)));
     LblTexto->setFont(face);
 }
 
-void Form2::LblTexto_Click() { state_.PauseFlag = Complement(state_.PauseFlag); }
+void Form2::LblTexto_Click() { state_.PauseFlag = !state_.PauseFlag; }
 
-void Form2::LblTexto_DblClick() { state_.StopFlag = kTrue; }
+void Form2::LblTexto_DblClick() { state_.StopFlag = true; }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
     if (watched != LblTexto)

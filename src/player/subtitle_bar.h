@@ -30,8 +30,7 @@ public:
     // Single-byte text shown decoded; CR LF starts a new line. Text that needs more lines than
     // the label's fixed height holds is cut off at the bottom.
     void SetText(const std::string& text);
-    // Face (FontFace), size, bold and italic; a size of 0 or less keeps the current size,
-    // and any non-zero truth value counts as on.
+    // Face (FontFace), size, bold and italic; a size of 0 or less keeps the current size.
     void SetLabelFont(const FontSettings& font);
 
     QLabel* LblTexto;

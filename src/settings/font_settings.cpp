@@ -11,6 +11,9 @@ constexpr std::size_t kSizeOffset = 200;
 constexpr std::size_t kBoldOffset = 202;
 constexpr std::size_t kItalicOffset = 204;
 
+// The file's 16-bit truth values: 0 is false, -1 is true; any other value reads as true.
+constexpr std::int16_t TruthValue(bool value) { return value ? -1 : 0; }
+
 std::string SettingsPath(const std::string& settingsFolder) {
     return ProgramFilePath(settingsFolder, kFontSettingsFileName);
 }
@@ -18,7 +21,7 @@ std::string SettingsPath(const std::string& settingsFolder) {
 }  // namespace
 
 FontSettings DefaultFontSettings() {
-    return FontSettings{FixedWidth("Times New Roman", kFontNameWidth), 14, kTrue, kFalse};
+    return FontSettings{FixedWidth("Times New Roman", kFontNameWidth), 14, true, false};
 }
 
 std::string_view FontFace(const FontSettings& settings) {
@@ -30,15 +33,15 @@ std::string FontRecord(const FontSettings& settings) {
     std::string record = FixedWidth(settings.FontName, kFontNameWidth);
     record.resize(kFontRecordSize, '\0');
     PutInt16(record, kSizeOffset, settings.Size);
-    PutInt16(record, kBoldOffset, settings.Bold);
-    PutInt16(record, kItalicOffset, settings.Italic);
+    PutInt16(record, kBoldOffset, TruthValue(settings.Bold));
+    PutInt16(record, kItalicOffset, TruthValue(settings.Italic));
     return record;
 }
 
 FontSettings FontFromRecord(std::string_view record) {
     return FontSettings{std::string(record.substr(0, kFontNameWidth)),
-                        GetInt16(record, kSizeOffset), GetInt16(record, kBoldOffset),
-                        GetInt16(record, kItalicOffset)};
+                        GetInt16(record, kSizeOffset), GetInt16(record, kBoldOffset) != 0,
+                        GetInt16(record, kItalicOffset) != 0};
 }
 
 void LoadFontSettings(const std::string& settingsFolder, FontSettings& settings) {
@@ -64,8 +67,8 @@ bool TakeFontChoice(FontSettings& settings, std::string_view faceName, double po
         return false;
     settings.Size = *size;
     settings.FontName = FixedWidth(faceName, kFontNameWidth);
-    settings.Italic = ToTruth(italic);
-    settings.Bold = ToTruth(bold);
+    settings.Italic = italic;
+    settings.Bold = bold;
     return true;
 }
 

@@ -19,8 +19,8 @@ inline constexpr std::string_view kFontSettingsFileName = "Dat.zop";
 struct FontSettings {
     std::string FontName;   // kFontNameWidth bytes, blank-padded (empty before the first load)
     std::int16_t Size = 0;  // points; a file's value is taken as it is, even 0 or negative
-    Truth Bold = kFalse;
-    Truth Italic = kFalse;
+    bool Bold = false;
+    bool Italic = false;
 };
 
 // "Times New Roman", 14 points, bold, not italic.

@@ -46,7 +46,7 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
     }
     if (mainWindow_)
         mainWindow_->setEnabled(true);
-    context_.state.DialogOpen = kFalse;
+    context_.state.DialogOpen = false;
     event->accept();
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/text_rules.h"
 #include "lang/language_table.h"
 
 class QWidget;
@@ -15,7 +14,7 @@ namespace trelvo {
 
 struct SharedWindowState {
     LanguageTable Languages = ResetLanguageTable();
-    Truth DialogOpen = kFalse;  // while true the X hotkey does nothing
+    bool DialogOpen = false;  // while true the X hotkey does nothing
 };
 
 struct WindowContext {

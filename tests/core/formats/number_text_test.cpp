@@ -150,9 +150,6 @@ TEST(TextRules, TrimRemovesSpacesOnly) {
     EXPECT_EQ(TrimBlanks("    "), "");
     EXPECT_EQ(FixedWidth("1", 3), "1  ");
     EXPECT_EQ(FixedWidth("1234", 3), "123");
-    EXPECT_EQ(Complement(kFalse), kTrue);
-    EXPECT_EQ(Complement(kTrue), kFalse);
-    EXPECT_FALSE(IsTrue(1));
 }
 
 }  // namespace

@@ -97,10 +97,10 @@ TEST_F(PlaybackEngineTest, StepsFallOnWholeSecondsOfTheClock) {
 
 TEST_F(PlaybackEngineTest, HeldSeekKeyMovesOneSecondPerPress) {
     host_.list = {{100, 101, "Z"}};
-    host_.At(1000.05, [&] { state_.PauseFlag = kTrue; });
+    host_.At(1000.05, [&] { state_.PauseFlag = true; });
     host_.Hold(kVkNumpad6, 1000.2, 1003.2);  // held three seconds: one second
     host_.Tap(kVkNumpad6, 1004.0);           // pressed again: another
-    host_.At(1005.0, [&] { state_.StopFlag = kTrue; });
+    host_.At(1005.0, [&] { state_.StopFlag = true; });
     host_.Play();
     EXPECT_EQ(host_.stopTexts.back(), "0:0:2");
 }
@@ -108,12 +108,12 @@ TEST_F(PlaybackEngineTest, HeldSeekKeyMovesOneSecondPerPress) {
 TEST_F(PlaybackEngineTest, BackwardSeekStopsAtZero) {
     host_.list = {{100, 101, "Z"}};
     host_.startText = "-5";
-    host_.At(1000.05, [&] { state_.PauseFlag = kTrue; });
+    host_.At(1000.05, [&] { state_.PauseFlag = true; });
     host_.Tap(kVkNumpad4, 1000.5);  // -5 - 1 is below 0: 0
     host_.Tap(kVkNumpad4, 1001.0);  // at 0 it stays 0
     host_.At(1002.0, [&] {
         EXPECT_EQ(engine_.Fields().CurrentSecond, 0);
-        state_.StopFlag = kTrue;
+        state_.StopFlag = true;
     });
     host_.Play();
     EXPECT_EQ(host_.stopTexts.back(), "0:0:0");
@@ -121,12 +121,12 @@ TEST_F(PlaybackEngineTest, BackwardSeekStopsAtZero) {
 
 TEST_F(PlaybackEngineTest, SeekWhilePausedActsOnlyWhenResumed) {
     host_.list = {{3, 5, "A"}};
-    host_.At(1000.05, [&] { state_.PauseFlag = kTrue; });
+    host_.At(1000.05, [&] { state_.PauseFlag = true; });
     for (double t : {1001.0, 1001.3, 1001.6, 1001.9})
         host_.Tap(kVkNumpad6, t);
     host_.At(1010.1, [&] {
         EXPECT_EQ(host_.texts.size(), 1u) << "nothing shown while paused";
-        state_.PauseFlag = kFalse;  // ten seconds later
+        state_.PauseFlag = false;  // ten seconds later
     });
     host_.Play();
     // Resuming steps at once (4 -> 5 shows A), then on the next whole second (6 clears it).
@@ -138,12 +138,12 @@ TEST_F(PlaybackEngineTest, SeekWhilePausedActsOnlyWhenResumed) {
 TEST_F(PlaybackEngineTest, SeekKeysNeedTheBar) {
     host_.list = {{100, 101, "Z"}};
     host_.At(1000.05, [&] {
-        state_.PauseFlag = kTrue;
+        state_.PauseFlag = true;
         host_.barOpen = false;  // a bar that is not enabled ignores presses
     });
     host_.Tap(kVkNumpad6, 1000.5);
     host_.Hold(kVkT, 1000.5, 1000.6);
-    host_.At(1001.0, [&] { state_.StopFlag = kTrue; });
+    host_.At(1001.0, [&] { state_.StopFlag = true; });
     host_.Play();
     EXPECT_EQ(host_.stopTexts.back(), "0:0:0");
     EXPECT_EQ(host_.barRaises, 0);
@@ -152,7 +152,7 @@ TEST_F(PlaybackEngineTest, SeekKeysNeedTheBar) {
 TEST_F(PlaybackEngineTest, HeldTRaisesTheBarOnEveryPass) {
     host_.list = {{100, 101, "Z"}};
     host_.Hold(kVkT, 1000.5, 1000.55);
-    host_.At(1001.0, [&] { state_.StopFlag = kTrue; });
+    host_.At(1001.0, [&] { state_.StopFlag = true; });
     host_.Play();
     EXPECT_GE(host_.barRaises, 4);
     EXPECT_LE(host_.barRaises, 7);
@@ -160,10 +160,10 @@ TEST_F(PlaybackEngineTest, HeldTRaisesTheBarOnEveryPass) {
 
 TEST_F(PlaybackEngineTest, DoubleClickWhilePausedStops) {
     host_.list = kThree;
-    host_.At(1002.5, [&] { state_.PauseFlag = Complement(state_.PauseFlag); });
+    host_.At(1002.5, [&] { state_.PauseFlag = !state_.PauseFlag; });
     host_.At(1008.0, [&] {
-        state_.PauseFlag = Complement(state_.PauseFlag);  // the click of the double-click
-        state_.StopFlag = kTrue;
+        state_.PauseFlag = !state_.PauseFlag;  // the click of the double-click
+        state_.StopFlag = true;
     });
     host_.Play();
     EXPECT_EQ(host_.stopTexts, std::vector<std::string>{"0:0:2"});

@@ -91,7 +91,7 @@ public:
     void Yield(double wakeAt) override {
         if (++yields > 10'000'000) {  // a runaway loop fails the test instead of hanging it
             ADD_FAILURE() << "playback never ended";
-            state_.StopFlag = kTrue;
+            state_.StopFlag = true;
             return;
         }
         now = std::min(wakeAt, now + kPollInterval);

@@ -29,12 +29,12 @@ TEST_F(FontSettingsFile, FirstRunCreatesTheDefaultRecord) {
     EXPECT_EQ(Bytes(), DefaultRecordBytes());
     EXPECT_EQ(font.FontName, "Times New Roman" + std::string(185, ' '));
     EXPECT_EQ(font.Size, 14);
-    EXPECT_EQ(font.Bold, kTrue);
-    EXPECT_EQ(font.Italic, kFalse);
+    EXPECT_EQ(font.Bold, true);
+    EXPECT_EQ(font.Italic, false);
 }
 
 TEST_F(FontSettingsFile, SavedSettingsAreReadBack) {
-    FontSettings saved{FixedWidth("DejaVu Sans", kFontNameWidth), -300, kFalse, kTrue};
+    FontSettings saved{FixedWidth("DejaVu Sans", kFontNameWidth), -300, false, true};
     ASSERT_TRUE(SaveFontSettings(Folder(), saved));
     EXPECT_EQ(Bytes().size(), kFontRecordSize);
     EXPECT_EQ(Bytes().substr(200), std::string("\xD4\xFE\x00\x00\xFF\xFF", 6));
@@ -42,8 +42,17 @@ TEST_F(FontSettingsFile, SavedSettingsAreReadBack) {
     LoadFontSettings(Folder(), loaded);
     EXPECT_EQ(loaded.FontName, saved.FontName);
     EXPECT_EQ(loaded.Size, -300);  // values from the file are taken as they are
-    EXPECT_EQ(loaded.Bold, kFalse);
-    EXPECT_EQ(loaded.Italic, kTrue);
+    EXPECT_EQ(loaded.Bold, false);
+    EXPECT_EQ(loaded.Italic, true);
+}
+
+TEST(FontRecordTruth, AnyNonZeroValueCountsAsTrue) {
+    const std::string record =
+        FixedWidth("Arial", kFontNameWidth) + std::string("\x09\x00\x01\x00\x00\x80", 6);
+    const FontSettings font = FontFromRecord(record);
+    EXPECT_TRUE(font.Bold);
+    EXPECT_TRUE(font.Italic);
+    EXPECT_EQ(FontRecord(font).substr(202), std::string("\xFF\xFF\xFF\xFF", 4));
 }
 
 struct LengthRow {
@@ -58,7 +67,7 @@ class FontSettingsLength : public FontSettingsFile,
 // A file of "length" bytes: a record naming "Arial", 9 points, italic, then filler.
 TEST_P(FontSettingsLength, OneRecordExactlyWhenLengthRoundsToOne) {
     const LengthRow& row = GetParam();
-    std::string bytes = FontRecord({FixedWidth("Arial", kFontNameWidth), 9, kFalse, kTrue});
+    std::string bytes = FontRecord({FixedWidth("Arial", kFontNameWidth), 9, false, true});
     bytes.resize(row.length, 'z');
     Write(bytes);
 
@@ -96,7 +105,7 @@ TEST_F(FontSettingsFile, ShortRecordReadsMissingBytesAsZero) {
     EXPECT_EQ(font.FontName, std::string(104, ' ') + std::string(96, '\0'));
     EXPECT_EQ(FontFace(font), "");
     EXPECT_EQ(font.Size, 0);
-    EXPECT_EQ(font.Bold, kFalse);
+    EXPECT_EQ(font.Bold, false);
 }
 
 TEST_F(FontSettingsFile, FolderThatCannotHoldTheFileLeavesDefaults) {
@@ -126,8 +135,8 @@ TEST_P(FontChoice, SizeRoundsHalvesToEven) {
     EXPECT_EQ(font.Size, row.storedSize);
     if (taken) {
         EXPECT_EQ(font.FontName, FixedWidth("DejaVu Serif", kFontNameWidth));
-        EXPECT_EQ(font.Bold, kFalse);
-        EXPECT_EQ(font.Italic, kTrue);
+        EXPECT_EQ(font.Bold, false);
+        EXPECT_EQ(font.Italic, true);
     } else {
         EXPECT_EQ(font.FontName, DefaultFontSettings().FontName)
             << "a refused choice changes nothing";
@@ -146,7 +155,7 @@ TEST(FontChoiceName, LongNameIsCutAt200Bytes) {
     FontSettings font;
     ASSERT_TRUE(TakeFontChoice(font, std::string(250, 'n'), 8, true, false));
     EXPECT_EQ(font.FontName, std::string(200, 'n'));
-    EXPECT_EQ(font.Bold, kTrue);
+    EXPECT_EQ(font.Bold, true);
 }
 
 }  // namespace

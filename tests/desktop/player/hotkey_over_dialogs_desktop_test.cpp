@@ -43,7 +43,7 @@ protected:
         QObject::connect(&barWatch_, &QTimer::timeout, [this] {
             if (form_->Bar()) {
                 played_ = true;
-                state_.StopFlag = kTrue;
+                state_.StopFlag = true;
             }
         });
         barWatch_.start(10);

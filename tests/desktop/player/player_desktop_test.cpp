@@ -48,7 +48,7 @@ protected:
         form_ = std::make_unique<Form1>(*context_, state_);
         form_->Form_Load();
         // A failing test must not leave a playback running: stop any after 30 s.
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] { state_.StopFlag = kTrue; });
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] { state_.StopFlag = true; });
         watchdog_.start(30000);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         FocusXterm();
@@ -132,12 +132,12 @@ TEST_F(PlayerDesktopTest, FirstTickOnlyArmsTheHotkey) {
     UseFile("{0}{2400}A\r\n");
     // As right after start-up: no tick has run yet, and X was pressed meanwhile.
     form_->TmrKey->stop();
-    form_->KeyArmed = kFalse;
+    form_->KeyArmed = false;
     Xdo({"key", "x"});
     form_->TmrKey->start();
     QTest::qWait(300);
     EXPECT_EQ(form_->Bar(), nullptr);
-    EXPECT_EQ(form_->KeyArmed, kTrue);
+    EXPECT_EQ(form_->KeyArmed, true);
 }
 
 TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
@@ -248,7 +248,7 @@ TEST_F(PlayerDesktopTest, BarShowsOverAFocusedFullScreenWindow) {
          }},
         {400,
          [&] {
-             paused = IsTrue(state_.PauseFlag);
+             paused = state_.PauseFlag;
              Xdo({"mousemove", "--sync", "700", "980", "click", "--repeat", "2", "--delay", "80",
                   "1"});
          }},
@@ -278,7 +278,7 @@ TEST_F(PlayerDesktopTest, RightDragMovesTheBar) {
         {300,
          [&] {
              after = form_->Bar()->pos();
-             state_.StopFlag = kTrue;
+             state_.StopFlag = true;
          }},
     });
     EXPECT_EQ(before, QPoint(0, 950));

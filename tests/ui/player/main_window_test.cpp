@@ -70,8 +70,8 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
 
     EXPECT_EQ(form_->TmrKey->interval(), 30);
     EXPECT_TRUE(form_->TmrKey->isActive());
-    EXPECT_EQ(form_->KeyArmed, kFalse);
-    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_EQ(form_->KeyArmed, false);
+    EXPECT_EQ(state_.DialogOpen, false);
     EXPECT_EQ(form_->Font.Size, 14) << "font settings loaded";
     EXPECT_TRUE(std::filesystem::exists(folder_.filePath("Dat.zop").toStdString()));
     EXPECT_EQ(form_->Shape1->Outline(), QColor(192, 192, 255));
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, StartTimeBoxKeepsOnlyClockCharacters) {
 
 TEST_F(MainWindowTest, FileDialogPutsTheChosenPathInTheBox) {
     const std::string path = WriteFile("film.SUB", "{0}{24}A\r\n");
-    Truth dialogOpenMeanwhile = kFalse;
+    bool dialogOpenMeanwhile = false;
     QString filterShown;
     auto driver = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
         dialogOpenMeanwhile = state_.DialogOpen;
@@ -203,10 +203,10 @@ TEST_F(MainWindowTest, FileDialogPutsTheChosenPathInTheBox) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     form_->BtnExam_Click();
-    EXPECT_EQ(dialogOpenMeanwhile, kTrue);
+    EXPECT_EQ(dialogOpenMeanwhile, true);
     EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt)") << "patterns hidden";
     EXPECT_EQ(form_->TxtFileName->text().toStdString(), path);
-    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_EQ(state_.DialogOpen, false);
 }
 
 TEST_F(MainWindowTest, FileDialogListsSubTxtAndSrtInAnyLetterCase) {
@@ -236,17 +236,17 @@ TEST_F(MainWindowTest, CancelledFileDialogKeepsTheBox) {
     auto driver = WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     form_->BtnExam_Click();
     EXPECT_EQ(form_->TxtFileName->text(), "/earlier/choice.sub");
-    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_EQ(state_.DialogOpen, false);
 }
 
 // ---- the font dialog ----------------------------------------------------------------------
 
 TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
-    form_->Font = {FixedWidth("DejaVu Sans", kFontNameWidth), 17, kTrue, kTrue};
+    form_->Font = {FixedWidth("DejaVu Sans", kFontNameWidth), 17, true, true};
     QString primedFace, primedSize;
     bool primedBold = false, primedItalic = false;
     bool onTopMeanwhile = true;
-    Truth dialogOpenMeanwhile = kFalse;
+    bool dialogOpenMeanwhile = false;
     auto driver = WhenModalShows<FontDialog>([&](FontDialog* dialog) {
         primedFace = dialog->CmbFace->currentText();
         primedSize = dialog->CmbSize->currentText();
@@ -267,17 +267,17 @@ TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
     EXPECT_TRUE(primedBold);
     EXPECT_TRUE(primedItalic);
     EXPECT_FALSE(onTopMeanwhile) << "the main window leaves the band while the dialog is open";
-    EXPECT_EQ(dialogOpenMeanwhile, kTrue);
+    EXPECT_EQ(dialogOpenMeanwhile, true);
 
     EXPECT_EQ(FontFace(form_->Font), "DejaVu Serif");
     EXPECT_EQ(form_->Font.Size, 11);
-    EXPECT_EQ(form_->Font.Bold, kFalse);
-    EXPECT_EQ(form_->Font.Italic, kFalse);
+    EXPECT_EQ(form_->Font.Bold, false);
+    EXPECT_EQ(form_->Font.Italic, false);
     FontSettings saved;
     LoadFontSettings(context_.programFolder, saved);
     EXPECT_EQ(FontRecord(saved), FontRecord(form_->Font));
     EXPECT_TRUE(OnTop(form_.get()));
-    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_EQ(state_.DialogOpen, false);
 }
 
 TEST_F(MainWindowTest, FontDialogOkWithoutChangeKeepsTheFileByteForByte) {
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
 
 TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
     const FontSettings before = form_->Font;
-    FontSettings other{FixedWidth("Elsewhere", kFontNameWidth), 9, kFalse, kTrue};
+    FontSettings other{FixedWidth("Elsewhere", kFontNameWidth), 9, false, true};
     ASSERT_TRUE(SaveFontSettings(context_.programFolder, other));
     auto driver = WhenModalShows<FontDialog>([](FontDialog* dialog) {
         dialog->CmbFace->setEditText("DejaVu Serif");
@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
     LoadFontSettings(context_.programFolder, onDisk);
     EXPECT_EQ(FontRecord(onDisk), FontRecord(other)) << "a cancel writes nothing";
     EXPECT_TRUE(OnTop(form_.get()));
-    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_EQ(state_.DialogOpen, false);
 }
 
 // ---- the X hotkey ---------------------------------------------------------------------------
@@ -354,18 +354,18 @@ TEST_F(HotkeyTest, FirstTickOnlyArms) {
     form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
-    EXPECT_EQ(form_->KeyArmed, kTrue);
+    EXPECT_EQ(form_->KeyArmed, true);
     EXPECT_TRUE(state_.Subtitles.empty()) << "nothing was loaded";
     EXPECT_EQ(form_->Bar(), nullptr);
 }
 
 TEST_F(HotkeyTest, OpenDialogSilencesTheHotkey) {
-    state_.DialogOpen = kTrue;
+    state_.DialogOpen = true;
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
     form_->TmrKey_Timer();
     EXPECT_TRUE(keys_->tested.empty()) << "the X key is not even tested";
-    EXPECT_EQ(form_->KeyArmed, kFalse);
+    EXPECT_EQ(form_->KeyArmed, false);
 }
 
 TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
@@ -373,7 +373,7 @@ TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
     EXPECT_TRUE(keys_->Watched(kVkX)) << "the hotkey is on";
-    EXPECT_EQ(form_->KeyArmed, kTrue);
+    EXPECT_EQ(form_->KeyArmed, true);
     EXPECT_EQ(failureMessages_, 0);
 }
 
@@ -388,7 +388,7 @@ TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
     EXPECT_EQ(form_->Bar(), nullptr);
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(keys_->Watched(kVkX)) << "the hotkey is on";
-    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_EQ(state_.DialogOpen, false);
 }
 
 TEST_F(HotkeyTest, PlayButtonPlaysAndItsEndDisarmsTheHotkey) {
@@ -397,7 +397,7 @@ TEST_F(HotkeyTest, PlayButtonPlaysAndItsEndDisarmsTheHotkey) {
     form_->BtnPlay_Click();
     EXPECT_EQ(form_->Bar(), nullptr) << "the bar is gone after playback";
     EXPECT_EQ(form_->TxtStartHs->text(), "0:0:2");
-    EXPECT_EQ(form_->KeyArmed, kFalse);
+    EXPECT_EQ(form_->KeyArmed, false);
     EXPECT_TRUE(form_->TmrKey->isActive());
 }
 
@@ -432,13 +432,13 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     EXPECT_TRUE(keys_->Watched(kVkX));
     EXPECT_FALSE(keys_->Watched(kVkNumpad6));
     EXPECT_TRUE(form_->TmrKey->isActive()) << "the arming tick is due";
-    EXPECT_EQ(form_->KeyArmed, kTrue) << "armed again by the tick that played";
+    EXPECT_EQ(form_->KeyArmed, true) << "armed again by the tick that played";
 }
 
 TEST_F(MainWindowTest, HotkeyArmsOnceThenWaitsForXWithoutPolling) {
     form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     QTest::qWait(300);
-    EXPECT_EQ(form_->KeyArmed, kTrue) << "the tick after start-up armed the hotkey";
+    EXPECT_EQ(form_->KeyArmed, true) << "the tick after start-up armed the hotkey";
     EXPECT_EQ(std::count(keys_->tested.begin(), keys_->tested.end(), kVkX), 1)
         << "X is tested once to arm, then only when it goes down";
 

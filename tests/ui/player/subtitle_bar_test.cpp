@@ -62,14 +62,14 @@ TEST_F(SubtitleBarTest, TextKeepsItsLinesAndMarkupAndIsCutNotGrown) {
 }
 
 TEST_F(SubtitleBarTest, FontComesFromTheSettings) {
-    bar_.SetLabelFont({"  DejaVu Sans" + std::string(187, ' '), 20, kFalse, 1});
+    bar_.SetLabelFont({"  DejaVu Sans" + std::string(187, ' '), 20, false, true});
     QFont font = bar_.LblTexto->font();
     EXPECT_EQ(font.family(), "DejaVu Sans");
     EXPECT_EQ(font.pointSize(), 20);
     EXPECT_FALSE(font.bold());
-    EXPECT_TRUE(font.italic()) << "any non-zero value counts";
+    EXPECT_TRUE(font.italic());
 
-    bar_.SetLabelFont({"DejaVu Serif", 0, kTrue, kFalse});
+    bar_.SetLabelFont({"DejaVu Serif", 0, true, false});
     font = bar_.LblTexto->font();
     EXPECT_EQ(font.pointSize(), 20) << "a size of 0 keeps the size";
     EXPECT_TRUE(font.bold());
@@ -77,11 +77,11 @@ TEST_F(SubtitleBarTest, FontComesFromTheSettings) {
 
 TEST_F(SubtitleBarTest, ClicksTogglePauseAndDoubleClickStops) {
     Click();
-    EXPECT_EQ(state_.PauseFlag, kTrue);
+    EXPECT_EQ(state_.PauseFlag, true);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     Click();
-    EXPECT_EQ(state_.PauseFlag, kFalse);
-    EXPECT_EQ(state_.StopFlag, kFalse);
+    EXPECT_EQ(state_.PauseFlag, false);
+    EXPECT_EQ(state_.StopFlag, false);
 
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     // What the window system delivers for a double-click: click, press, double-click, release.
@@ -89,15 +89,15 @@ TEST_F(SubtitleBarTest, ClicksTogglePauseAndDoubleClickStops) {
     QTest::mousePress(bar_.LblTexto, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseDClick(bar_.LblTexto, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseRelease(bar_.LblTexto, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(state_.PauseFlag, kTrue) << "the double-click's first click toggles once";
-    EXPECT_EQ(state_.StopFlag, kTrue);
+    EXPECT_EQ(state_.PauseFlag, true) << "the double-click's first click toggles once";
+    EXPECT_EQ(state_.StopFlag, true);
 }
 
 TEST_F(SubtitleBarTest, OtherButtonsDoNotClick) {
     QTest::mouseClick(bar_.LblTexto, Qt::RightButton, {}, QPoint(20, 20));
     QTest::mouseClick(bar_.LblTexto, Qt::MiddleButton, {}, QPoint(20, 20));
-    EXPECT_EQ(state_.PauseFlag, kFalse);
-    EXPECT_EQ(state_.StopFlag, kFalse);
+    EXPECT_EQ(state_.PauseFlag, false);
+    EXPECT_EQ(state_.StopFlag, false);
 }
 
 TEST_F(SubtitleBarTest, RightDragMovesTheBarOnly) {
@@ -108,8 +108,8 @@ TEST_F(SubtitleBarTest, RightDragMovesTheBarOnly) {
     QTest::mouseRelease(bar_.LblTexto, Qt::RightButton, {}, QPoint(130, -280));
     EXPECT_EQ(bar_.pos(), start + QPoint(100, -300));
     EXPECT_EQ(bar_.LblTexto->text(), "kept");
-    EXPECT_EQ(state_.PauseFlag, kFalse);
-    EXPECT_EQ(state_.StopFlag, kFalse);
+    EXPECT_EQ(state_.PauseFlag, false);
+    EXPECT_EQ(state_.StopFlag, false);
 }
 
 }  // namespace

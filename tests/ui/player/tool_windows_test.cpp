@@ -37,13 +37,13 @@ TEST_P(ToolWindowsTest, OpenFromPictureAndCloseGivesTheMainWindowBack) {
     form_->TmrKey->stop();  // ticks are run by hand
     // The synchronizer opens only for a file box naming an existing file.
     form_->TxtFileName->setText(QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
-    form_->KeyArmed = kTrue;
+    form_->KeyArmed = true;
 
     QPointer<ToolWindow> window = OpenWindow();
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(form_->isEnabled());
-    EXPECT_EQ(state_.DialogOpen, kTrue);
+    EXPECT_EQ(state_.DialogOpen, true);
 
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
@@ -53,7 +53,7 @@ TEST_P(ToolWindowsTest, OpenFromPictureAndCloseGivesTheMainWindowBack) {
 
     window->close();
     EXPECT_TRUE(form_->isEnabled());
-    EXPECT_EQ(state_.DialogOpen, kFalse);
+    EXPECT_EQ(state_.DialogOpen, false);
     test::ProcessDeferredDeletes();
     EXPECT_TRUE(window.isNull()) << "a tool window is created afresh at every opening";
 }

@@ -1,8 +1,9 @@
-// X11: XInput2 raw key events on the root window latch every press (raw events are only
-// observed, so the focused program still gets its keys), and XQueryKeymap tells what is down
-// now. The events are read on a connection of our own: its queue fills whether or not Qt is
-// dispatching, its event selection cannot disturb Qt's, and a socket notifier on it runs the
-// key-down handler as soon as a watched key goes down. Nothing is polled.
+// X11: XInput2 raw key events on the root window tell every press and release (raw events
+// are only observed, so the focused program still gets its keys); one XQueryKeymap at the start
+// tells what was already down. The events are read on a connection of our own: its queue fills
+// whether or not Qt is dispatching, its event selection cannot disturb Qt's, and a socket
+// notifier on it runs the key-down handler as soon as a watched key goes down. Nothing is
+// polled, and a test makes no round trip to the server: it reads what the socket holds.
 
 #include "platform/key_state.h"
 
@@ -14,6 +15,8 @@
 #include <X11/keysym.h>
 
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/virtual_keys.h"
@@ -23,9 +26,22 @@ namespace {
 
 constexpr int kKeycodeCount = 256;
 
+// The keys a test knows, with the symbol that finds each key. The keypad keys go by their
+// physical key: its keycode is the same with NumLock on or off.
+constexpr std::pair<int, KeySym> kKnownKeys[] = {
+    {kVkX, XK_x}, {kVkT, XK_t}, {kVkNumpad6, XK_KP_6}, {kVkNumpad4, XK_KP_4}};
+
 class X11KeyState : public KeyState {
 public:
     X11KeyState(Display* display, int xiOpcode) : display_(display), xiOpcode_(xiOpcode) {
+        // Both ask the server, so they are asked once, here. Keys held since before the
+        // events were selected have no press event to come.
+        for (const auto& [key, symbol] : kKnownKeys)
+            keycodes_[key] = XKeysymToKeycode(display_, symbol);
+        char keys[32];
+        XQueryKeymap(display_, keys);
+        for (std::size_t code = 0; code < kKeycodeCount; ++code)
+            down_[code] = (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U;
         notifier_ =
             std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
@@ -41,14 +57,10 @@ public:
         const KeyCode code = KeyCodeOf(virtualKey);
         if (code == 0)
             return false;
-        // The keymap query first: its round trip brings in every raw event sent before it, so
-        // a press seen down now also clears its own latch in this same test. The other order
-        // could leave that press latched and report it again at the next test, hiding the
-        // release that should end a seek.
-        char keys[32];
-        XQueryKeymap(display_, keys);
-        const bool downNow = (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U;
+        // Only what has already reached the socket: a round trip per test would make every
+        // pass of the playback loop wait for the server, and a slow pass merges quick taps.
         ReadEvents();
+        const bool downNow = down_[code];
         const bool pressed = downNow || latched_[code];
         const bool letGo = released_[code];
         latched_[code] = false;
@@ -62,20 +74,8 @@ public:
 
 private:
     KeyCode KeyCodeOf(int virtualKey) const {
-        switch (virtualKey) {
-            case kVkX:
-                return XKeysymToKeycode(display_, XK_x);
-            case kVkT:
-                return XKeysymToKeycode(display_, XK_t);
-            // The keypad keys by their physical key: the keycode is the same with NumLock on or
-            // off.
-            case kVkNumpad6:
-                return XKeysymToKeycode(display_, XK_KP_6);
-            case kVkNumpad4:
-                return XKeysymToKeycode(display_, XK_KP_4);
-            default:
-                return 0;
-        }
+        const auto found = keycodes_.find(virtualKey);
+        return found == keycodes_.end() ? 0 : found->second;
     }
 
     void ReadEvents() {
@@ -92,11 +92,13 @@ private:
             if (detail > 0 && detail < kKeycodeCount) {
                 const auto code = static_cast<std::size_t>(detail);
                 if (cookie->evtype == XI_RawKeyPress) {
+                    down_[code] = true;
                     latched_[code] = true;
                     for (const auto& [key, withinMs] : WatchedKeys())
                         if (KeyCodeOf(key) == detail)
                             wentDown.push_back(key);
                 } else if (cookie->evtype == XI_RawKeyRelease) {
+                    down_[code] = false;
                     released_[code] = true;
                 }
             }
@@ -117,6 +119,8 @@ private:
 
     Display* display_;
     int xiOpcode_;
+    std::map<int, KeyCode> keycodes_;             // of the known keys
+    std::array<bool, kKeycodeCount> down_{};      // down now, as the events tell
     std::array<bool, kKeycodeCount> latched_{};   // went down since the key's last test
     std::array<bool, kKeycodeCount> released_{};  // went up since the key's last test
     bool wakePending_ = false;
@@ -138,7 +142,8 @@ std::unique_ptr<KeyState> OpenRawKeyConnection(const char* displayName) {
     }
     std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
     XISetMask(bits.data(), XI_RawKeyPress);
-    // A release wakes the loop too, so that a held seek key is seen up before its next press.
+    // Releases keep the down state, and wake the loop so that a held seek key is seen up
+    // before its next press.
     XISetMask(bits.data(), XI_RawKeyRelease);
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(bits.size()), bits.data()};
     XISelectEvents(display, DefaultRootWindow(display), &mask, 1);

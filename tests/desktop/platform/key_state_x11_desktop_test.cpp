@@ -1,0 +1,84 @@
+// The X11 key state on a real X server, with keys sent through XTest as from a user: what a
+// test of a key reports after taps and holds, and that a test never waits for the server.
+
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/key_state.h"
+#include "platform/virtual_keys.h"
+#include "x_desktop.h"
+
+// Last: its macros (Above, None...) would clash with the names above.
+#include <X11/Xlib.h>
+
+namespace trelvo {
+namespace {
+
+using test::Xdo;
+
+const QString kKeypad6 = QStringLiteral("85");  // the physical keypad 6, whatever NumLock says
+
+// Sends keys with xdotool, then lets the event loop run so that their events have arrived.
+void Send(const QStringList& arguments) {
+    Xdo(arguments);
+    QTest::qWait(100);
+}
+
+class X11KeyStateTest : public ::testing::Test {
+protected:
+    void TearDown() override { Xdo({"keyup", kKeypad6}); }  // a failed test leaves no key down
+
+    std::unique_ptr<KeyState> keys_ = MakeSystemKeyState();
+};
+
+TEST_F(X11KeyStateTest, ATapBetweenTwoTestsCountsOnceInTheFirst) {
+    Send({"key", kKeypad6});
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6));
+    EXPECT_FALSE(keys_->KeyPressed(kVkNumpad6));
+    EXPECT_FALSE(keys_->KeyPressed(kVkNumpad4)) << "another key was never pressed";
+}
+
+TEST_F(X11KeyStateTest, AHeldKeyIsDownUntilItsRelease) {
+    Send({"keydown", kKeypad6});
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6));
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6)) << "still held";
+    Send({"keyup", kKeypad6});
+    EXPECT_FALSE(keys_->KeyPressed(kVkNumpad6));
+}
+
+TEST_F(X11KeyStateTest, AKeyHeldBeforeTheStateOpenedIsDown) {
+    Send({"keydown", kKeypad6});
+    const auto later = MakeSystemKeyState();
+    EXPECT_TRUE(later->KeyPressed(kVkNumpad6));
+    Send({"keyup", kKeypad6});
+    EXPECT_FALSE(later->KeyPressed(kVkNumpad6));
+}
+
+TEST_F(X11KeyStateTest, ATestDoesNotWaitForTheServer) {
+    // Another client holds the server for a while: a test that asked the server would wait
+    // for the whole hold, as a playback pass would on a busy machine.
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XGrabServer(other);
+    XSync(other, False);
+    std::thread holder([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        XUngrabServer(other);
+        XCloseDisplay(other);
+    });
+    QElapsedTimer took;
+    took.start();
+    const bool pressed = keys_->KeyPressed(kVkNumpad6);
+    const qint64 ms = took.elapsed();
+    holder.join();
+    EXPECT_FALSE(pressed);
+    EXPECT_LT(ms, 500) << "the test waited for the server";
+}
+
+}  // namespace
+}  // namespace trelvo

@@ -49,24 +49,33 @@ class Costs:
         self.pid = pid
 
     def read(self):
-        cpu_ns = switches = 0
+        """The time, and CPU nanoseconds and wake-ups by thread id."""
+        threads = {}
         for task in glob.glob(f"/proc/{self.pid}/task/*"):
             try:
                 with open(f"{task}/schedstat") as f:
-                    cpu_ns += int(f.read().split()[0])
+                    cpu_ns = int(f.read().split()[0])
                 with open(f"{task}/status") as f:
                     for line in f:
                         if line.startswith("voluntary_ctxt_switches"):
-                            switches += int(line.split()[1])
+                            threads[task] = (cpu_ns, int(line.split()[1]))
             except FileNotFoundError:
                 pass  # a thread that ended meanwhile
-        return time.monotonic(), cpu_ns, switches
+        return time.monotonic(), threads
 
     def over(self, seconds):
-        t0, cpu0, sw0 = self.read()
+        t0, before = self.read()
         time.sleep(seconds)
-        t1, cpu1, sw1 = self.read()
-        return 100.0 * (cpu1 - cpu0) / ((t1 - t0) * 1e9), (sw1 - sw0) / (t1 - t0)
+        t1, after = self.read()
+        # By thread: a thread that ends within the window (Qt's pooled threads end when idle)
+        # must not take its earlier counts off the sum. What it spent in the window before
+        # ending is not seen, so the figures are lower bounds.
+        cpu_ns = switches = 0
+        for task, (cpu, wakeups) in after.items():
+            cpu0, wakeups0 = before.get(task, (0, 0))
+            cpu_ns += cpu - cpu0
+            switches += wakeups - wakeups0
+        return 100.0 * cpu_ns / ((t1 - t0) * 1e9), switches / (t1 - t0)
 
     def main_thread_sleeps(self):
         with open(f"/proc/{self.pid}/task/{self.pid}/status") as f:

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-namespace trelvo::testing {
+namespace trelvo::test {
 
 template <class Dialog>
 std::unique_ptr<QTimer> WhenModalShows(std::function<void(Dialog*)> action) {
@@ -25,4 +25,4 @@ std::unique_ptr<QTimer> WhenModalShows(std::function<void(Dialog*)> action) {
     return timer;
 }
 
-}  // namespace trelvo::testing
+}  // namespace trelvo::test

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-namespace trelvo::testing {
+namespace trelvo::test {
 
 struct RowName {
     template <class Row>
@@ -22,11 +22,11 @@ template <class Row>
 requires requires(const Row& row) { row.name; }
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
-}  // namespace trelvo::testing
+}  // namespace trelvo::test
 
 namespace trelvo {
 namespace {
 // Found by argument-dependent lookup for the rows of the including test file.
-using testing::PrintTo;
+using test::PrintTo;
 }  // namespace
 }  // namespace trelvo

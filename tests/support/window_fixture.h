@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <string>
 #include <string_view>
 
 #include "lang/window_texts.h"
 #include "player/app_state.h"
+#include "temp_folder.h"
 #include "widgets/window_context.h"
 
 namespace trelvo::test {
@@ -23,11 +23,13 @@ protected:
     void TearDown() override;
 
     // Writes bytes, unchanged, to name in the program folder; returns the full path.
-    std::string WriteFile(std::string_view name, std::string_view bytes) const;
-    std::string ReadFile(std::string_view name) const;
-    std::string FilePath(std::string_view name) const;
+    std::string WriteFile(std::string_view name, std::string_view bytes) const {
+        return folder_.Write(name, bytes);
+    }
+    std::string ReadFile(std::string_view name) const { return folder_.Read(name); }
+    std::string FilePath(std::string_view name) const { return folder_.File(name); }
 
-    QTemporaryDir folder_;
+    TempFolder folder_;
     AppState state_;
     WindowContext context_;
     int failureMessages_ = 0;

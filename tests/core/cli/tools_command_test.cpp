@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"TwoFilesToRetime",
                  {"retime", "FILE", "FILE", "--from", "1", "--to", "2"},
                  "trelvo-tools: expected 1 file"}),
-    testing::RowName{});
+    test::RowName{});
 
 TEST(ToolsCommandTest, HelpAndVersionGoToStandardOutput) {
     const ToolsRun help = RunTools({"merge", "--help"});
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "1\n00:00:03,999 --> 00:00:05,000\n<i>A</i>\nB\n",
                                   {"--fps", "0"},
                                   "3\tshow\t0\tA|B\n5\tclear\t0\n5\tstop\t0:0:5\n"}),
-    testing::RowName{});
+    test::RowName{});
 
 struct ScheduleRefusalRow {
     std::string name;
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "{3}{5}A",
                                          {"--fps", "1", "--start", "9999999999"},
                                          "start time out of range"}),
-    testing::RowName{});
+    test::RowName{});
 
 }  // namespace
 }  // namespace trelvo

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Colon positions are 16-bit: from position 32,767 on the text cannot be read.
         ParseCase{"colon_too_far", std::string(32766, 'a') + ":1", std::nullopt},
         ParseCase{"colon_just_in_reach", std::string(32765, 'a') + ":1", 1}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 struct StopCase {
     const char* name;
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Seconds, StopTimeTextTest,
                                            StopCase{"minus_one", -1, "-1:59:59"},
                                            StopCase{"minus_three", -3, "-1:59:57"},
                                            StopCase{"minus_hour_and_one", -3601, "-2:59:59"}),
-                         trelvo::testing::RowName());
+                         trelvo::test::RowName());
 
 }  // namespace
 }  // namespace trelvo

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceRow{"bare_name", "film.sub", 1, "film.sub:1"},
                       PlaceRow{"empty_path_has_no_line", "", 7, ""},
                       PlaceRow{"folder_only", "/tmp/", 4, ""}),
-    testing::RowName());
+    test::RowName());
 
 }  // namespace
 }  // namespace trelvo

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenRow{"fifo", MakeFifo, FileError::NotRegular, FileError::NotRegular},
         OpenRow{"endless_device", [](auto&) { return std::string("/dev/zero"); },
                 FileError::NotRegular, FileError::NotRegular}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST(RegularFileTest, UpdateNeverEmptiesAndReadsWritesSeeks) {
     test::TempFolder folder;
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutputRow{"folder", [](auto& f, auto&) { return f.Folder(); }, FileError::NotRegular},
         OutputRow{"missing_folder", [](auto& f, auto&) { return f.File("no/such"); },
                   FileError::Missing}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 }  // namespace
 }  // namespace trelvo

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"unclosed_end", "{10}{20", true, "", "", ""},
         SplitCase{"no_close_brace", "Hello", true, "", "", ""},
         SplitCase{"empty_line", "", true, "", "", ""}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST(SplitSubtitleLine, FieldsWithoutNumbersReadZero) {
     const auto fields = SplitSubtitleLine("{10}Hi");
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, FormatSubtitleLineTest,
                                            FormatCase{"bars_kept", 1, 2, "a|b", "{1}{2}a|b"},
                                            FormatCase{"big_frames", 118000000, 118000050, "z",
                                                       "{118000000}{118000050}z"}),
-                         trelvo::testing::RowName());
+                         trelvo::test::RowName());
 
 }  // namespace
 }  // namespace trelvo

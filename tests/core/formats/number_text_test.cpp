@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"bad_prefix", "&X1", 0}, ReadCase{"empty", "", 0}, ReadCase{"letters", "abc", 0},
         ReadCase{"sign_only", "-", 0}, ReadCase{"point_only", ".", 0},
         ReadCase{"carriage_return_stops", "1\r2", 1}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST(ReadNumber, OutOfRangeGoesToInfinityOrZero) {
     const std::string zeros400(400, '0');
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"huge_fraction", 1.5e20, " 1.5E+20"},
                       WriteCase{"tiny", 1.5e-7, " 1.5E-07"},
                       WriteCase{"small_fixed", 0.001, " .001"}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST(NumberText, DropsOnlyTheLeadingBlank) {
     EXPECT_EQ(NumberText(209), "209");

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimeLineCase{"seven_digit_hours", "1000000:00:00,000 --> 0:00:00,000", std::nullopt, 0, ""},
         TimeLineCase{"text", "Hello", std::nullopt, 0, ""},
         TimeLineCase{"empty", "", std::nullopt, 0, ""}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST(SubRipTime, WritesTwoDigitHoursAtLeastAndNoNegativeTimes) {
     EXPECT_EQ(FormatSubRipTimeLine(0, 1), "00:00:00,000 --> 00:00:00,001");
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                               SubRipProblem::MissingNumber,
                               1,
                               false}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 struct DetectRow {
     const char* name;
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         DetectRow{"number_only", "1", SubtitleFormat::MicroDvd},
         DetectRow{"empty", "", SubtitleFormat::Blank},
         DetectRow{"blank_lines", "\xEF\xBB\xBF \r\n\t\n", SubtitleFormat::Blank}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST(DetectSubtitleFormat, MissingFileIsNoFormat) {
     TempFolder folder;
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TagRow{"unclosed_tag_is_text", "<i oops", "<i oops"},
                       TagRow{"microdvd_style_braces_kept", "{y:i}x {\\no end", "{y:i}x {\\no end"},
                       TagRow{"bytes_kept", "caf\xC3\xA9 \xE9", "caf\xC3\xA9 \xE9"}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 }  // namespace
 }  // namespace trelvo

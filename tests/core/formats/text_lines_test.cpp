@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"only_ending", "\r\n", {""}},
                       SplitCase{"cr_cr_lf", "a\r\r\nb", {"a", "", "b"}},
                       SplitCase{"high_bytes_unchanged", "\xE9\xBF\x80\r\n", {"\xE9\xBF\x80"}}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST_F(TextFileTest, LinesAcrossTheReadBufferEdgeAreWhole) {
     // A CR as the last byte of one read and its LF as the first byte of the next must still

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCase{"Hex", "&H1", true}, HeadCase{"Empty", "", false},
                       HeadCase{"Zero", "0", false}, HeadCase{"Fraction", "1.5", false},
                       HeadCase{"Letter", "a1", false}, HeadCase{"Two", "2", false}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST(ApplyLanguageTest, SectionCutShortStopsSilentlyAfterWhatExists) {
     const LanguageTable table = Table({{"1", "File"}, {"", "Rate"}});

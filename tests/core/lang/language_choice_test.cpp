@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"Bytes100", 100, true, 100}, SizeCase{"Bytes149", 149, true, 149},
                       SizeCase{"Bytes150CutToOneRecord", 150, false, 100},
                       SizeCase{"Bytes30000CutToOneRecord", 30000, false, 100}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 struct UnsafeCase {
     const char* name;
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeChoiceTest,
                          ::testing::Values(UnsafeCase{"ParentFolder", "../{outside}"},
                                            UnsafeCase{"SubFolder", "sub/English.Lng"},
                                            UnsafeCase{"Backslash", "sub\\English.Lng"}),
-                         trelvo::testing::RowName());
+                         trelvo::test::RowName());
 
 // An installed copy: the choice file in the user's folder, the name looked up there first.
 TEST(LanguageChoiceInUserFolderTest, UserCopyWinsAndProgramFolderServesTheRest) {

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"LoneLineFeedStaysInText", "6:a\nb", "6", "a\nb"},
                       LineCase{"NoColonIsBlankEntry", "English", "", ""},
                       LineCase{"EmptyLineIsBlankEntry", "", "", ""}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 LanguageTable TableOf(std::size_t entries) {
     LanguageTable table(entries, LanguageEntry{"9  ", "old"});

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Absolute", "/etc/passwd", false},
                       NameCase{"SubFolder", "lang/English.Lng", false},
                       NameCase{"EmbeddedNul", std::string("English.Lng\0/../x", 17), false}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 }  // namespace
 }  // namespace trelvo

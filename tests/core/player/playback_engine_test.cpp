@@ -11,16 +11,16 @@
 
 namespace trelvo {
 
-namespace testing {
+namespace test {
 void PrintTo(const BarText& t, std::ostream* os) {
     *os << "{" << t.second << ", \"" << t.text << "\"}";
 }
-}  // namespace testing
+}  // namespace test
 
 namespace {
 
-using testing::BarText;
-using testing::ScriptedHost;
+using test::BarText;
+using test::ScriptedHost;
 using Texts = std::vector<BarText>;
 
 const std::vector<SubtitleEntry> kThree = {{3, 5, "A"}, {5, 6, "B"}, {20, 22, "C"}};
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScenarioCase{"end_equals_start", {{5, 5, "X"}}, "0", {{0, ""}, {5, "X"}, {6, ""}}, "0:0:6"},
         ScenarioCase{
             "negative_start", {{-2, 1, "N"}}, "-3", {{-3, ""}, {-2, "N"}, {1, ""}}, "0:0:1"}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST_F(PlaybackEngineTest, StepsFallOnWholeSecondsOfTheClock) {
     host_.now = 1000.3;  // rounds to 1000: the first step comes at 1001.0
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayRefusal::LoadFailed},
         RefusalCase{"empty_list", {}, {}, "0", PlayRefusal::EmptyList},
         RefusalCase{"start_overflow", kThree, {}, "99999999999", PlayRefusal::StartTimeOutOfRange}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST_F(PlaybackEngineTest, StartInsideARunningPlaybackUnwindsBothLoops) {
     host_.list = kThree;

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"two_last", "abc||", "abc\r\n"}, BarCase{"only", "|", ""},
                       BarCase{"only_two", "||", "\r\n"}, BarCase{"none", "no bar", "no bar"},
                       BarCase{"blanks_kept", "  a | b  ", "  a \r\n b  "}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST(BarsToBreaks, BarPositionsAreSixteenBit) {
     EXPECT_TRUE(BarsToBreaks(std::string(32765, 'x') + "|y"));  // bar at position 32,766
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"subrip_hours_beyond_32_bit_seconds",
                     "1\n999999:00:00,000 --> 999999:00:01,000\n", "25", LoadFailure::BadFrameRate,
                     2, 0}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {
     EXPECT_EQ(LoadSubtitles(folder_.File("missing.sub"), "25", list_).failure,

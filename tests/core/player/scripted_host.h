@@ -15,7 +15,7 @@
 #include "formats/clock_text.h"
 #include "player/playback_engine.h"
 
-namespace trelvo::testing {
+namespace trelvo::test {
 
 struct BarText {
     double second;  // CurrentSecond when the text was set
@@ -124,4 +124,4 @@ private:
     std::map<int, double> lastTest_;
 };
 
-}  // namespace trelvo::testing
+}  // namespace trelvo::test

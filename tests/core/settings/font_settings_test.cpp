@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthRow{"Bytes104", 104, true}, LengthRow{"Bytes206", 206, true},
                       LengthRow{"Bytes308", 308, true}, LengthRow{"Bytes309", 309, false},
                       LengthRow{"TwoRecords412", 412, false}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(FontSettingsFile, ShortRecordReadsMissingBytesAsZero) {
     Write(std::string(104, ' '));
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FontChoice,
                                            ChoiceRow{"Whole", 12, true, 12},
                                            ChoiceRow{"LargestSize", 32767.4, true, 32767},
                                            ChoiceRow{"BeyondSixteenBits", 32767.5, false, 14}),
-                         testing::RowName());
+                         test::RowName());
 
 TEST(FontChoiceName, LongNameIsCutAt200Bytes) {
     FontSettings font;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionRow{"ProductOverflowFails", 1, 10, 1e308, 0, std::nullopt},
                       ConversionRow{"DelayOverflowFails", 1, 1e300, 1, 1e10, std::nullopt},
                       ConversionRow{"NotANumberFails", 1, 0, kInfinity, 0, std::nullopt}),
-    testing::RowName{});
+    test::RowName{});
 
 }  // namespace
 }  // namespace trelvo

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateRow{"EmptyLastLine", "30", "{1}{24}x\r\n\r\n", "", NoEndFrame, 2},
         EstimateRow{"LastLineWithOneBrace", "30", "{1}{24}x\r\n{100}Fin", "", NoEndFrame, 2},
         EstimateRow{"EndFrameOutOfRange", "30", "{1}{99999999999}x", "", EndFrameOutOfRange, 1}),
-    testing::RowName{});
+    test::RowName{});
 
 }  // namespace
 }  // namespace trelvo

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "a.sub",
                                  2,
                                  {}}),
-    testing::RowName{});
+    test::RowName{});
 
 }  // namespace
 }  // namespace trelvo

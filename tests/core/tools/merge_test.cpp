@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ToolFailureKind::MalformedLine, 1, 2},
         MergeRow{"OverflowingFrame", "{1}{2}a\r\n{1E400}{3}b", "{3}{4}b", "{1}{2}a\r\n",
                  ToolFailureKind::BadConversion, 1, 2}),
-    testing::RowName{});
+    test::RowName{});
 
 TEST(MergePartsTest, SameFileTwiceGivesItsLinesTwiceTheSecondShifted) {
     TempFolder folder;
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  ToolFailureKind::PartIsMergedFile},
                       RefusalRow{"PartTwoLinksToTheMergedFile", "a.sub", "=LINK",
                                  ToolFailureKind::PartIsMergedFile}),
-    testing::RowName{});
+    test::RowName{});
 
 TEST(MergePartsTest, PartTwoNamingTheMergedFileDifferentlyIsRefused) {
     TempFolder folder;

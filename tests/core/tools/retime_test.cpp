@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         RetimeRow{"DelayOutOfRange", "{10}{20}x\r\n", 25, 25, "99999999999", "",
                   At(ToolFailureKind::DelayOutOfRange, 1)},
         RetimeRow{"DelayOutOfRangeUnusedByEmptyInput", "", 25, 25, "99999999999", "", {}}),
-    testing::RowName{});
+    test::RowName{});
 
 TEST(RetimeFileTest, MissingInputCreatesNothing) {
     TempFolder folder;

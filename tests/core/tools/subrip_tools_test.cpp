@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   At(ToolFailureKind::MissingEntryNumber, 5)},
         RetimeRow{"DelayOutOfRange", kTwoEntries, "99999999999", "",
                   At(ToolFailureKind::DelayOutOfRange, 2)}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 class SubRipMergeTest : public ::testing::Test {
 protected:

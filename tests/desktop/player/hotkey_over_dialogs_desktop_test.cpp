@@ -6,20 +6,18 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "player/app_state.h"
 #include "player/keys_help_window.h"
 #include "player/main_window.h"
 #include "widgets/failure_message.h"
+#include "window_fixture.h"
 #include "x_desktop.h"
 
 namespace trelvo {
@@ -27,16 +25,15 @@ namespace {
 
 using test::Xdo;
 
-class HotkeyOverDialogsTest : public ::testing::Test {
+class HotkeyOverDialogsTest : public test::ProgramFolderUiTest {
 protected:
     void SetUp() override {
-        context_ = std::make_unique<WindowContext>(
-            WindowContext{state_, folder_.path().toStdString(),
-                          [this](QWidget* parent, const std::string& cause) {
-                              ++failureMessages_;
-                              ShowFailureMessageBox(parent, cause);
-                          }});
-        form_ = std::make_unique<Form1>(*context_, state_);
+        // The real message box: the test answers it as the user would.
+        context_.showFailureMessage = [this](QWidget* parent, const std::string& cause) {
+            ++failureMessages_;
+            ShowFailureMessageBox(parent, cause);
+        };
+        form_ = std::make_unique<Form1>(context_, state_);
         form_->Form_Load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         // Any playback is noted and stopped at once, so a test goes on either way.
@@ -52,9 +49,7 @@ protected:
 
     // A playable file in the test folder (one long entry); returns its full path.
     QString WriteFilm(const QString& name) {
-        const QString path = folder_.filePath(name);
-        std::ofstream(path.toStdString(), std::ios::binary) << "{0}{2400}A\r\n";
-        return path;
+        return QString::fromStdString(WriteFile(name.toStdString(), "{0}{2400}A\r\n"));
     }
 
     // The user's actions, each run from the event loop some time after the previous one
@@ -83,10 +78,6 @@ protected:
         QTest::qWait(500);
     }
 
-    QTemporaryDir folder_;
-    AppState state_;
-    int failureMessages_ = 0;
-    std::unique_ptr<WindowContext> context_;
     std::unique_ptr<Form1> form_;
     QTimer barWatch_;
     bool played_ = false;
@@ -131,7 +122,8 @@ TEST_F(HotkeyOverDialogsTest, XInTheKeysWindowThenCloseDoesNotPlay) {
 }
 
 TEST_F(HotkeyOverDialogsTest, XUnderTheFailureMessageThenOkDoesNotPlay) {
-    const QString path = folder_.filePath("film.sub");  // not there yet: the first X fails
+    const QString path =
+        QString::fromStdString(FilePath("film.sub"));  // not there yet: the first X fails
     form_->TxtFileName->setText(path);
     Act({
         {0,

@@ -4,34 +4,27 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "param_names.h"
-#include "player/app_state.h"
 #include "player/main_window.h"
 #include "widgets/tool_window.h"
+#include "window_fixture.h"
 #include "x_desktop.h"
 
-namespace trelvo::testing {
+namespace trelvo::test {
 namespace {
 
 using test::Above;
 using test::Xdo;
 
-class MainWindowDesktopTest : public ::testing::Test {
+class MainWindowDesktopTest : public test::ProgramFolderUiTest {
 protected:
     void SetUp() override {
-        context_ = std::make_unique<WindowContext>(WindowContext{
-            state_, folder_.path().toStdString(), [this](QWidget*, const std::string& cause) {
-                ++failureMessages_;
-                failureCause_ = cause;
-            }});
-        form_ = std::make_unique<Form1>(*context_, state_);
+        form_ = std::make_unique<Form1>(context_, state_);
         form_->Form_Load();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
@@ -44,6 +37,7 @@ protected:
         for (const QPointer<ToolWindow>& tool : tools)
             delete tool.data();
         form_.reset();
+        ProgramFolderUiTest::TearDown();
     }
 
     // Clicks inside the main window's client area, near its top-left corner.
@@ -56,11 +50,6 @@ protected:
         QTest::qWait(200);
     }
 
-    QTemporaryDir folder_;
-    AppState state_;
-    int failureMessages_ = 0;
-    std::string failureCause_;  // of the last failure message
-    std::unique_ptr<WindowContext> context_;
     std::unique_ptr<Form1> form_;
 };
 
@@ -74,8 +63,7 @@ class ToolWindowStackingTest : public MainWindowDesktopTest,
 
 TEST_P(ToolWindowStackingTest, ClickingTheDisabledMainWindowLeavesTheToolWindowAbove) {
     // The synchronizer opens only for a file box naming an existing file.
-    const QString film = folder_.filePath("film.sub");
-    std::ofstream(film.toStdString(), std::ios::binary) << "{24}{48}A\r\n";
+    const QString film = QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n"));
     form_->TxtFileName->setText(film);
 
     (form_.get()->*GetParam().openFromPicture)();
@@ -106,4 +94,4 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ToolWindowStackingTest,
                          RowName());
 
 }  // namespace
-}  // namespace trelvo::testing
+}  // namespace trelvo::test

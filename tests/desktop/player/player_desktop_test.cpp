@@ -7,23 +7,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "formats/clock_text.h"
 #include "platform/window_stacking.h"
-#include "player/app_state.h"
 #include "player/main_window.h"
 #include "player/subtitle_bar.h"
+#include "window_fixture.h"
 #include "x_desktop.h"
 
 namespace trelvo {
@@ -31,7 +29,7 @@ namespace {
 
 using test::Xdo;
 
-class PlayerDesktopTest : public ::testing::Test {
+class PlayerDesktopTest : public test::ProgramFolderUiTest {
 protected:
     void SetUp() override {
         xterm_.start("xterm", {"-geometry", "80x20+10+10"});
@@ -40,12 +38,7 @@ protected:
                            .section('\n', -1)
                            .toULongLong();
         ASSERT_NE(xtermWindow_, 0u);
-        context_ = std::make_unique<WindowContext>(WindowContext{
-            state_, folder_.path().toStdString(), [this](QWidget*, const std::string& cause) {
-                ++failureMessages_;
-                failureCause_ = cause;
-            }});
-        form_ = std::make_unique<Form1>(*context_, state_);
+        form_ = std::make_unique<Form1>(context_, state_);
         form_->Form_Load();
         // A failing test must not leave a playback running: stop any after 30 s.
         QObject::connect(&watchdog_, &QTimer::timeout, [this] { state_.StopFlag = true; });
@@ -57,6 +50,7 @@ protected:
         form_.reset();
         xterm_.kill();  // by its process id
         xterm_.waitForFinished();
+        ProgramFolderUiTest::TearDown();
     }
 
     void FocusXterm() {
@@ -69,8 +63,7 @@ protected:
 
     void UseFile(const std::string& bytes, const QString& rate = "23.976",
                  const QString& name = "film.sub") {
-        const QString path = folder_.filePath(name);
-        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        const QString path = QString::fromStdString(WriteFile(name.toStdString(), bytes));
         form_->TxtFileName->setText(path);
         form_->CmbFrameRate->setEditText(rate);
     }
@@ -117,11 +110,6 @@ protected:
     // x must differ from the pointer's place: a --sync move waits for the pointer to move.
     void ClickBar(int x) { Xdo({"mousemove", "--sync", QString::number(x), "980", "click", "1"}); }
 
-    QTemporaryDir folder_;
-    AppState state_;
-    int failureMessages_ = 0;
-    std::string failureCause_;  // of the last failure message
-    std::unique_ptr<WindowContext> context_;
     std::unique_ptr<Form1> form_;
     QProcess xterm_;
     QTimer watchdog_;

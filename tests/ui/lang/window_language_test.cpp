@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"EmptyTextsEmptyCaptions",
                     "3:\r\n3:k1\r\n3:\r\n3:k3\r\n3:\r\n3:k5\r\n",
                     {"", "k1", "", "k3", "", "k5"}}),
-    trelvo::testing::RowName());
+    trelvo::test::RowName());
 
 // The shipped files: 25 lines, one section per window in the order 1, 3, 4, 5, 6.
 constexpr int kSectionStart[] = {0, 0, 0, 9, 15, 21, 22};

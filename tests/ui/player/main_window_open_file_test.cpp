@@ -12,7 +12,7 @@
 
 #include "main_window_fixture.h"
 
-namespace trelvo::testing {
+namespace trelvo::test {
 namespace {
 
 class MainWindowDropTest : public MainWindowTest {
@@ -46,7 +46,7 @@ TEST_F(MainWindowDropTest, OneReadableFileFillsTheFileBoxAndNothingPlays) {
 TEST_F(MainWindowDropTest, AnythingElseIsRefusedAndTheBoxIsLeftAlone) {
     const std::string a = WriteFile("a.sub", "{0}{25}A\r\n");
     const std::string b = WriteFile("b.sub", "{0}{25}B\r\n");
-    std::filesystem::create_directory(folder_.filePath("Folder.sub").toStdString());
+    std::filesystem::create_directory(FilePath("Folder.sub"));
     struct Case {
         const char* what;
         QList<QUrl> urls;
@@ -54,8 +54,8 @@ TEST_F(MainWindowDropTest, AnythingElseIsRefusedAndTheBoxIsLeftAlone) {
     };
     const QList<Case> cases{
         {"two files", {Local(a), Local(b)}, {}},
-        {"a folder", {Local(folder_.filePath("Folder.sub").toStdString())}, {}},
-        {"a missing file", {Local(folder_.filePath("gone.sub").toStdString())}, {}},
+        {"a folder", {Local(FilePath("Folder.sub"))}, {}},
+        {"a missing file", {Local(FilePath("gone.sub"))}, {}},
         {"a remote file", {QUrl("https://example.invalid/film.sub")}, {}},
         {"plain text", {}, QString::fromStdString(a)},
     };
@@ -80,4 +80,4 @@ TEST_F(MainWindowDropTest, TextBoxesLeaveDropsToTheWindow) {
 }
 
 }  // namespace
-}  // namespace trelvo::testing
+}  // namespace trelvo::test

@@ -28,8 +28,8 @@
 namespace trelvo {
 namespace {
 
-using testing::MainWindowTest;
-using testing::WhenModalShows;
+using test::MainWindowTest;
+using test::WhenModalShows;
 
 bool OnTop(QWidget* window) {
     return window->windowHandle() &&
@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
     EXPECT_EQ(form_->KeyArmed, false);
     EXPECT_EQ(state_.DialogOpen, false);
     EXPECT_EQ(form_->Font.Size, 14) << "font settings loaded";
-    EXPECT_TRUE(std::filesystem::exists(folder_.filePath("Dat.zop").toStdString()));
+    EXPECT_TRUE(std::filesystem::exists(FilePath("Dat.zop")));
     EXPECT_EQ(form_->Shape1->Outline(), QColor(192, 192, 255));
 }
 
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlRow{"BtnPlay", {3000, 1800, 1215, 375}, "Ejecutar", true},
                       ControlRow{"BtnAyu", {240, 1920, 855, 255}, "Botones", true},
                       ControlRow{"Label4", {4440, 1920, 375, 195}, "V " TRELVO_VERSION, false}),
-    testing::RowName());
+    test::RowName());
 
 TEST_F(MainWindowTest, PicturesShowSixteenPixelArtwork) {
     for (QToolButton* picture :
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, FileDialogListsSubTxtAndSrtInAnyLetterCase) {
         WriteFile(name, "");
     QStringList listed;
     auto driver = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
-        dialog->setDirectory(folder_.path());
+        dialog->setDirectory(QString::fromStdString(folder_.Folder()));
         auto* view = dialog->findChild<QListView*>("listView");
         const auto names = [view] {
             QStringList shown;
@@ -282,11 +282,7 @@ TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
 
 TEST_F(MainWindowTest, FontDialogOkWithoutChangeKeepsTheFileByteForByte) {
     // The default face is not installed here; a substitute must not take its place.
-    const auto readSettings = [this] {
-        std::ifstream in(folder_.filePath("Dat.zop").toStdString(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string before = readSettings();
+    const std::string before = ReadFile("Dat.zop");
     ASSERT_EQ(before.substr(0, 15), "Times New Roman");
     QString shownFace;
     int checkBoxes = 0;
@@ -298,7 +294,7 @@ TEST_F(MainWindowTest, FontDialogOkWithoutChangeKeepsTheFileByteForByte) {
     form_->ImgFont_Click();
     EXPECT_EQ(shownFace, "Times New Roman");
     EXPECT_EQ(checkBoxes, 2) << "only bold and italic: nothing the file cannot keep";
-    EXPECT_EQ(readSettings(), before);
+    EXPECT_EQ(ReadFile("Dat.zop"), before);
 }
 
 struct SizeRow {
@@ -323,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
                                            SizeRow{"half_up_to_even", "11.5", 12},
                                            SizeRow{"fraction_up", "12.7", 13},
                                            SizeRow{"whole", "20", 20}),
-                         testing::RowName());
+                         test::RowName());
 
 TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
     const FontSettings before = form_->Font;

@@ -7,7 +7,7 @@
 
 #include "platform/key_state.h"
 
-namespace trelvo::testing {
+namespace trelvo::test {
 
 class ScriptedKeyState : public KeyState {
 public:
@@ -26,4 +26,4 @@ public:
     std::vector<int> tested;
 };
 
-}  // namespace trelvo::testing
+}  // namespace trelvo::test

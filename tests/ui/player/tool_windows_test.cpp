@@ -12,7 +12,7 @@
 #include "widgets/tool_window.h"
 #include "window_fixture.h"
 
-namespace trelvo::testing {
+namespace trelvo::test {
 namespace {
 
 struct ToolRow {
@@ -67,4 +67,4 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 }  // namespace
-}  // namespace trelvo::testing
+}  // namespace trelvo::test

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"OriginalRateUnreadable", kFilm, kFilm, "abc", "25", "30"},
                       Case{"EmptyLineLast", "{1}{2}a\r\n\r\n", "{3}{4}b", "25", "25", "0"},
                       Case{"EmptyFirstFile", "", "{3}{4}b", "25", "25", "00"}),
-    testing::RowName{});
+    test::RowName{});
 
 TEST(TrelvoToolsProgramTest, ExitStatusTellsUsageErrorsFromSuccess) {
     EXPECT_EQ(RunCli({"retime"}).status, 2);

@@ -15,7 +15,7 @@ namespace trelvo {
 namespace {
 
 using test::ProgramFolderUiTest;
-using testing::WhenModalShows;
+using test::WhenModalShows;
 
 class MergeWindowTest : public ProgramFolderUiTest {
 protected:

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingRow{"DurationTakesDigitsAndColon", "TxtEstimeT", "1:2:3", "01:2:3"},
                       TypingRow{"DurationRefusesMinus", "TxtEstimeT", "-9", "09"},
                       TypingRow{"DurationIgnoresBackspace", "TxtEstimeT", "\b", "0"}),
-    testing::RowName{});
+    test::RowName{});
 
 TEST_F(SyncWindowTest, RetimeShowsWorkingCaptionRefusesOtherWorkAndReadsDelayAfterYields) {
     const std::string input = WriteFile("film.sub", Lines(1200, "{10}{20}x\r\n"));

@@ -20,7 +20,7 @@ struct ShownBox {
 
 ShownBox Show(const std::string& cause) {
     ShownBox shown;
-    auto driver = testing::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
+    auto driver = test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
         shown.title = box->windowTitle();
         shown.text = box->text();
         shown.informative = box->informativeText();

@@ -71,9 +71,11 @@ struct Player {
         for (int second = 1; second < 3600; second += 2)
             file << '{' << second * 25 << "}{" << (second + 1) * 25 << "}line " << second << "\r\n";
         host.Form_Load();
-        host.TmrKey->stop();
-        host.TxtFileName->setText(folder.filePath("bench.sub"));
-        host.CmbFrameRate->setEditText("25");
+        // The controls are private: reached by their names.
+        host.findChild<QTimer*>(QStringLiteral("TmrKey"))->stop();
+        host.findChild<QLineEdit*>(QStringLiteral("TxtFileName"))
+            ->setText(folder.filePath("bench.sub"));
+        host.findChild<QComboBox*>(QStringLiteral("CmbFrameRate"))->setEditText("25");
     }
     QTemporaryDir folder;
     AppState state;

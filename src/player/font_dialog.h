@@ -26,12 +26,11 @@ public:
     bool Bold() const;
     bool Italic() const;
 
+private:
     QComboBox* CmbFace;
     QComboBox* CmbSize;
     QCheckBox* ChkBold;
     QCheckBox* ChkItalic;
-
-private:
     std::string storedFace_;
     QString shownFace_;  // how the stored face was shown
 };

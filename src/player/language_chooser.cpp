@@ -22,14 +22,14 @@ constexpr int kNameBytesRole = Qt::UserRole;
 Form5::Form5(WindowContext& context, QWidget* mainWindow, LanguageTarget& mainWindowTexts)
     : ToolWindow(context, mainWindow, kWindowNumber),
       mainWindowTexts_(mainWindowTexts),
-      LstLang_(new QListWidget(this)) {
+      LstLang(new QListWidget(this)) {
     setWindowTitle(QStringLiteral("Lenguaje"));
     SetFixedClientTwips(this, 3495, 1380);
     UseBackgroundPicture(this);
-    LstLang_->setObjectName(QStringLiteral("LstLang"));
-    LstLang_->setSortingEnabled(false);
-    LstLang_->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlaceTwips(LstLang_, 0, 0, 3495, 1035);
+    LstLang->setObjectName(QStringLiteral("LstLang"));
+    LstLang->setSortingEnabled(false);
+    LstLang->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlaceTwips(LstLang, 0, 0, 3495, 1035);
 
     QPushButton* load = MakeButton(this, "Command1", BuiltInCaption(kWindowNumber, "Command1"), 120,
                                    1080, 1575, 255);
@@ -45,14 +45,14 @@ void Form5::Form_Load() {
 
 void Form5::FillLanguageList() {
     for (const std::string& name : ListLanguageFiles(context_.LanguageFolders())) {
-        auto* item = new QListWidgetItem(DisplayText(name), LstLang_);
+        auto* item = new QListWidgetItem(DisplayText(name), LstLang);
         item->setData(kNameBytesRole, QByteArray::fromStdString(name));
     }
-    LstLang_->setCurrentRow(-1);
+    LstLang->setCurrentRow(-1);
 }
 
 void Form5::Command1_Click() {
-    const QList<QListWidgetItem*> selected = LstLang_->selectedItems();
+    const QList<QListWidgetItem*> selected = LstLang->selectedItems();
     if (selected.isEmpty())
         return;
     const std::string bytes = selected.front()->data(kNameBytesRole).toByteArray().toStdString();

@@ -25,7 +25,7 @@ private:
     void Command1_Click();
 
     LanguageTarget& mainWindowTexts_;
-    QListWidget* LstLang_;
+    QListWidget* LstLang;
 };
 
 }  // namespace trelvo

@@ -65,24 +65,6 @@ public:
     // open arms it; start-up and the end of playback disarm it.
     bool KeyArmed = false;
 
-    ShapeFrame* Shape1;
-    QToolButton* ImgFont;
-    QToolButton* ImgBot;
-    QToolButton* ImgFus;
-    QToolButton* ImgLan;
-    QToolButton* ImgSinc;
-    QLabel* Label1;
-    QLineEdit* TxtFileName;
-    QPushButton* BtnExam;
-    QLabel* Label2;
-    QComboBox* CmbFrameRate;
-    QLabel* Label5;
-    QLineEdit* TxtStartHs;
-    QPushButton* BtnPlay;
-    QPushButton* BtnAyu;
-    QLabel* Label4;
-    QTimer* TmrKey;
-
 protected:
     void closeEvent(QCloseEvent* event) override;  // Form_Unload
     void paintEvent(QPaintEvent* event) override;
@@ -114,6 +96,24 @@ private:
     // Turns the hotkey on and runs its arming tick soon.
     void EnableHotkeyTimer();
     void KeyWentDown(int virtualKey);
+
+    ShapeFrame* Shape1;
+    QToolButton* ImgFont;
+    QToolButton* ImgBot;
+    QToolButton* ImgFus;
+    QToolButton* ImgLan;
+    QToolButton* ImgSinc;
+    QLabel* Label1;
+    QLineEdit* TxtFileName;
+    QPushButton* BtnExam;
+    QLabel* Label2;
+    QComboBox* CmbFrameRate;
+    QLabel* Label5;
+    QLineEdit* TxtStartHs;
+    QPushButton* BtnPlay;
+    QPushButton* BtnAyu;
+    QLabel* Label4;
+    QTimer* TmrKey;
 
     WindowContext& context_;
     PlaybackState& playback_;

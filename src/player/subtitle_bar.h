@@ -33,8 +33,6 @@ public:
     // Face (FontFace), size, bold and italic; a size of 0 or less keeps the current size.
     void SetLabelFont(const FontSettings& font);
 
-    QLabel* LblTexto;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,6 +40,7 @@ private:
     void LblTexto_Click();
     void LblTexto_DblClick();
 
+    QLabel* LblTexto;
     PlaybackState& state_;
     bool clickPressed_ = false;  // a left press that a release may turn into a click
     bool dragging_ = false;

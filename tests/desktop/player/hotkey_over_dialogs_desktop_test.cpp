@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window_controls.h"
 #include "player/keys_help_window.h"
 #include "player/main_window.h"
 #include "widgets/failure_message.h"
@@ -98,12 +99,12 @@ TEST_F(HotkeyOverDialogsTest, TypedPathWithAnXInTheFileDialogDoesNotPlay) {
          }},
     });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog took the typed path";
-    EXPECT_EQ(form_->TxtFileName->text(), path);
+    EXPECT_EQ(test::TxtFileName(*form_)->text(), path);
     EXPECT_FALSE(played_) << "the x typed into the dialog started playback";
 }
 
 TEST_F(HotkeyOverDialogsTest, XInTheKeysWindowThenCloseDoesNotPlay) {
-    form_->TxtFileName->setText(WriteFilm("film.sub"));
+    test::TxtFileName(*form_)->setText(WriteFilm("film.sub"));
     form_->ImgBot_Click();
     Form3* keysWindow = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -124,7 +125,7 @@ TEST_F(HotkeyOverDialogsTest, XInTheKeysWindowThenCloseDoesNotPlay) {
 TEST_F(HotkeyOverDialogsTest, XUnderTheFailureMessageThenOkDoesNotPlay) {
     const QString path =
         QString::fromStdString(FilePath("film.sub"));  // not there yet: the first X fails
-    form_->TxtFileName->setText(path);
+    test::TxtFileName(*form_)->setText(path);
     Act({
         {0,
          [&] {

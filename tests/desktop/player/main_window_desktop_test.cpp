@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "main_window_controls.h"
 #include "param_names.h"
 #include "player/main_window.h"
 #include "widgets/tool_window.h"
@@ -64,7 +65,7 @@ class ToolWindowStackingTest : public MainWindowDesktopTest,
 TEST_P(ToolWindowStackingTest, ClickingTheDisabledMainWindowLeavesTheToolWindowAbove) {
     // The synchronizer opens only for a file box naming an existing file.
     const QString film = QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n"));
-    form_->TxtFileName->setText(film);
+    test::TxtFileName(*form_)->setText(film);
 
     (form_.get()->*GetParam().openFromPicture)();
     QPointer<ToolWindow> tool;

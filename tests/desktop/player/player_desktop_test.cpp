@@ -17,7 +17,9 @@
 #include <memory>
 #include <vector>
 
+#include "find_control.h"
 #include "formats/clock_text.h"
+#include "main_window_controls.h"
 #include "platform/window_stacking.h"
 #include "player/main_window.h"
 #include "player/subtitle_bar.h"
@@ -64,8 +66,8 @@ protected:
     void UseFile(const std::string& bytes, const QString& rate = "23.976",
                  const QString& name = "film.sub") {
         const QString path = QString::fromStdString(WriteFile(name.toStdString(), bytes));
-        form_->TxtFileName->setText(path);
-        form_->CmbFrameRate->setEditText(rate);
+        test::TxtFileName(*form_)->setText(path);
+        test::CmbFrameRate(*form_)->setEditText(rate);
     }
 
     // One step of what the user does during playback: wait, then act.
@@ -119,10 +121,10 @@ protected:
 TEST_F(PlayerDesktopTest, FirstTickOnlyArmsTheHotkey) {
     UseFile("{0}{2400}A\r\n");
     // As right after start-up: no tick has run yet, and X was pressed meanwhile.
-    form_->TmrKey->stop();
+    test::TmrKey(*form_)->stop();
     form_->KeyArmed = false;
     Xdo({"key", "x"});
-    form_->TmrKey->start();
+    test::TmrKey(*form_)->start();
     QTest::qWait(300);
     EXPECT_EQ(form_->Bar(), nullptr);
     EXPECT_EQ(form_->KeyArmed, true);
@@ -199,7 +201,7 @@ TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {
     EXPECT_EQ(activeAfterT, xtermWindow_) << "T gave the bar the focus";
     EXPECT_GE(afterResume - afterSeeks, 1) << "the clock runs again after the second click";
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_EQ(form_->TxtStartHs->text().toStdString(),
+    EXPECT_EQ(test::TxtStartHs(*form_)->text().toStdString(),
               StopTimeText(form_->Engine().Fields().CurrentSecond));
     EXPECT_EQ(failureMessages_, 0);
 }
@@ -315,7 +317,7 @@ protected:
             Form2* bar = form_->Bar();
             if (!bar)
                 return;
-            const QString text = bar->LblTexto->text();
+            const QString text = test::Find<QLabel>(*bar, "LblTexto")->text();
             if (seen.changes.empty() || seen.changes.back().text != text) {
                 if (seen.changes.empty())
                     seen.started = now();
@@ -335,7 +337,7 @@ TEST_F(PlaybackTimingTest, RealPlaybackShowsAndClearsTextsOnTime) {
     // The step that clears "Dos" also ends playback; the start-time box shows when.
     EXPECT_EQ(seen.Texts(), (std::vector<QString>{"", "Uno", "", "Dos"}));
     seen.ExpectOneSecondSteps();
-    EXPECT_EQ(form_->TxtStartHs->text(), "0:0:4");
+    EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:4");
 }
 
 TEST_F(PlaybackTimingTest, SubRipFileShowsInTheSecondsOfItsTimes) {
@@ -350,7 +352,7 @@ TEST_F(PlaybackTimingTest, SubRipFileShowsInTheSecondsOfItsTimes) {
     // The label shows the entry's CR LF as one line break.
     EXPECT_EQ(seen.Texts(), (std::vector<QString>{"", "Uno", "", "Dos\nTres"}));
     seen.ExpectOneSecondSteps();
-    EXPECT_EQ(form_->TxtStartHs->text(), "0:0:4");
+    EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:4");
     EXPECT_EQ(failureMessages_, 0);
 }
 

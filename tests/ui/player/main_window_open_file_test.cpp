@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "main_window_controls.h"
 #include "main_window_fixture.h"
 
 namespace trelvo::test {
@@ -38,7 +39,8 @@ TEST_F(MainWindowDropTest, OneReadableFileFillsTheFileBoxAndNothingPlays) {
     QMimeData data;
     data.setUrls({Local(path)});
     EXPECT_TRUE(Drop(data));
-    EXPECT_EQ(form_->TxtFileName->text(), QDir::toNativeSeparators(QString::fromStdString(path)));
+    EXPECT_EQ(test::TxtFileName(*form_)->text(),
+              QDir::toNativeSeparators(QString::fromStdString(path)));
     EXPECT_EQ(form_->Bar(), nullptr);
     EXPECT_TRUE(state_.Subtitles.empty());
 }
@@ -66,7 +68,7 @@ TEST_F(MainWindowDropTest, AnythingElseIsRefusedAndTheBoxIsLeftAlone) {
         if (!c.text.isEmpty())
             data.setText(c.text);
         EXPECT_FALSE(Drop(data)) << c.what;
-        EXPECT_EQ(form_->TxtFileName->text(), QString()) << c.what;
+        EXPECT_EQ(test::TxtFileName(*form_)->text(), QString()) << c.what;
     }
 }
 

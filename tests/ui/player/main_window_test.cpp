@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "find_control.h"
+#include "main_window_controls.h"
 #include "main_window_fixture.h"
 #include "modal_dialog.h"
 #include "param_names.h"
@@ -56,25 +58,25 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
     EXPECT_LE(std::abs(form_->frameGeometry().center().x() - screen.center().x()), 5);
     EXPECT_LE(std::abs(form_->frameGeometry().center().y() - screen.center().y()), 5);
 
-    EXPECT_EQ(form_->CmbFrameRate->currentText(), "23.976");
+    EXPECT_EQ(test::CmbFrameRate(*form_)->currentText(), "23.976");
     QStringList rates;
-    for (int i = 0; i < form_->CmbFrameRate->count(); ++i)
-        rates << form_->CmbFrameRate->itemText(i);
+    for (int i = 0; i < test::CmbFrameRate(*form_)->count(); ++i)
+        rates << test::CmbFrameRate(*form_)->itemText(i);
     EXPECT_EQ(rates, QStringList({"23.976", "24", "25", "29.97", "30", "50", "60"}));
-    EXPECT_TRUE(form_->CmbFrameRate->isEditable());
-    EXPECT_EQ(form_->TxtStartHs->text(), "0");
-    EXPECT_TRUE(form_->TxtStartHs->alignment().testFlag(Qt::AlignRight));
-    EXPECT_EQ(form_->TxtFileName->text(), "");
-    EXPECT_TRUE(form_->TxtFileName->isReadOnly());
-    EXPECT_FALSE(form_->BtnAyu->isVisible());
+    EXPECT_TRUE(test::CmbFrameRate(*form_)->isEditable());
+    EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0");
+    EXPECT_TRUE(test::TxtStartHs(*form_)->alignment().testFlag(Qt::AlignRight));
+    EXPECT_EQ(test::TxtFileName(*form_)->text(), "");
+    EXPECT_TRUE(test::TxtFileName(*form_)->isReadOnly());
+    EXPECT_FALSE(test::Find<QPushButton>(*form_, "BtnAyu")->isVisible());
 
-    EXPECT_EQ(form_->TmrKey->interval(), 30);
-    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_EQ(test::TmrKey(*form_)->interval(), 30);
+    EXPECT_TRUE(test::TmrKey(*form_)->isActive());
     EXPECT_EQ(form_->KeyArmed, false);
     EXPECT_EQ(state_.DialogOpen, false);
     EXPECT_EQ(form_->Font.Size, 14) << "font settings loaded";
     EXPECT_TRUE(std::filesystem::exists(FilePath("Dat.zop")));
-    EXPECT_EQ(form_->Shape1->Outline(), QColor(192, 192, 255));
+    EXPECT_EQ(test::Find<ShapeFrame>(*form_, "Shape1")->Outline(), QColor(192, 192, 255));
 }
 
 struct ControlRow {
@@ -136,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, PicturesShowSixteenPixelArtwork) {
     for (QToolButton* picture :
-         {form_->ImgFont, form_->ImgBot, form_->ImgFus, form_->ImgLan, form_->ImgSinc}) {
+         {test::Find<QToolButton>(*form_, "ImgFont"), test::Find<QToolButton>(*form_, "ImgBot"),
+          test::Find<QToolButton>(*form_, "ImgFus"), test::Find<QToolButton>(*form_, "ImgLan"),
+          test::Find<QToolButton>(*form_, "ImgSinc")}) {
         SCOPED_TRACE(picture->objectName().toStdString());
         EXPECT_EQ(picture->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
         EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus);
@@ -146,14 +150,14 @@ TEST_F(MainWindowTest, PicturesShowSixteenPixelArtwork) {
 TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    form_->TxtFileName->setFocus();
+    test::TxtFileName(*form_)->setFocus();
     QStringList visited;
     for (int i = 0; i < 6; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The editable combo box's focus sits in its line edit.
-        if (focus->parentWidget() == form_->CmbFrameRate)
-            focus = form_->CmbFrameRate;
+        if (focus->parentWidget() == test::CmbFrameRate(*form_))
+            focus = test::CmbFrameRate(*form_);
         visited << focus->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -164,7 +168,7 @@ TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
 // ---- the start-time box keeps only clock characters --------------------------------------
 
 TEST_F(MainWindowTest, StartTimeBoxKeepsOnlyClockCharacters) {
-    QLineEdit* box = form_->TxtStartHs;
+    QLineEdit* box = test::TxtStartHs(*form_);
     const auto typed = [box](const QString& before, const QString& keys) {
         box->setText(before);
         box->end(false);
@@ -205,7 +209,7 @@ TEST_F(MainWindowTest, FileDialogPutsTheChosenPathInTheBox) {
     form_->BtnExam_Click();
     EXPECT_EQ(dialogOpenMeanwhile, true);
     EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt)") << "patterns hidden";
-    EXPECT_EQ(form_->TxtFileName->text().toStdString(), path);
+    EXPECT_EQ(test::TxtFileName(*form_)->text().toStdString(), path);
     EXPECT_EQ(state_.DialogOpen, false);
 }
 
@@ -232,10 +236,10 @@ TEST_F(MainWindowTest, FileDialogListsSubTxtAndSrtInAnyLetterCase) {
 }
 
 TEST_F(MainWindowTest, CancelledFileDialogKeepsTheBox) {
-    form_->TxtFileName->setText("/earlier/choice.sub");
+    test::TxtFileName(*form_)->setText("/earlier/choice.sub");
     auto driver = WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     form_->BtnExam_Click();
-    EXPECT_EQ(form_->TxtFileName->text(), "/earlier/choice.sub");
+    EXPECT_EQ(test::TxtFileName(*form_)->text(), "/earlier/choice.sub");
     EXPECT_EQ(state_.DialogOpen, false);
 }
 
@@ -248,16 +252,16 @@ TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
     bool onTopMeanwhile = true;
     bool dialogOpenMeanwhile = false;
     auto driver = WhenModalShows<FontDialog>([&](FontDialog* dialog) {
-        primedFace = dialog->CmbFace->currentText();
-        primedSize = dialog->CmbSize->currentText();
-        primedBold = dialog->ChkBold->isChecked();
-        primedItalic = dialog->ChkItalic->isChecked();
+        primedFace = test::Find<QComboBox>(*dialog, "CmbFace")->currentText();
+        primedSize = test::Find<QComboBox>(*dialog, "CmbSize")->currentText();
+        primedBold = test::Find<QCheckBox>(*dialog, "ChkBold")->isChecked();
+        primedItalic = test::Find<QCheckBox>(*dialog, "ChkItalic")->isChecked();
         onTopMeanwhile = OnTop(form_.get());
         dialogOpenMeanwhile = state_.DialogOpen;
-        dialog->CmbFace->setEditText("DejaVu Serif");
-        dialog->CmbSize->setEditText("11");
-        dialog->ChkBold->setChecked(false);
-        dialog->ChkItalic->setChecked(false);
+        test::Find<QComboBox>(*dialog, "CmbFace")->setEditText("DejaVu Serif");
+        test::Find<QComboBox>(*dialog, "CmbSize")->setEditText("11");
+        test::Find<QCheckBox>(*dialog, "ChkBold")->setChecked(false);
+        test::Find<QCheckBox>(*dialog, "ChkItalic")->setChecked(false);
         dialog->accept();
     });
     form_->ImgFont_Click();
@@ -287,7 +291,7 @@ TEST_F(MainWindowTest, FontDialogOkWithoutChangeKeepsTheFileByteForByte) {
     QString shownFace;
     int checkBoxes = 0;
     auto driver = WhenModalShows<FontDialog>([&](FontDialog* dialog) {
-        shownFace = dialog->CmbFace->currentText();
+        shownFace = test::Find<QComboBox>(*dialog, "CmbFace")->currentText();
         checkBoxes = static_cast<int>(dialog->findChildren<QCheckBox*>().size());
         dialog->accept();
     });
@@ -307,7 +311,7 @@ class FontSizeTest : public MainWindowTest, public ::testing::WithParamInterface
 
 TEST_P(FontSizeTest, TypedSizeIsRoundedHalvesToEven) {
     auto driver = WhenModalShows<FontDialog>([](FontDialog* dialog) {
-        dialog->CmbSize->setEditText(GetParam().typed);
+        test::Find<QComboBox>(*dialog, "CmbSize")->setEditText(GetParam().typed);
         dialog->accept();
     });
     form_->ImgFont_Click();
@@ -326,8 +330,8 @@ TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
     FontSettings other{FixedWidth("Elsewhere", kFontNameWidth), 9, false, true};
     ASSERT_TRUE(SaveFontSettings(context_.programFolder, other));
     auto driver = WhenModalShows<FontDialog>([](FontDialog* dialog) {
-        dialog->CmbFace->setEditText("DejaVu Serif");
-        dialog->CmbSize->setEditText("30");
+        test::Find<QComboBox>(*dialog, "CmbFace")->setEditText("DejaVu Serif");
+        test::Find<QComboBox>(*dialog, "CmbSize")->setEditText("30");
         dialog->reject();
     });
     form_->ImgFont_Click();
@@ -343,11 +347,11 @@ TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
 
 class HotkeyTest : public MainWindowTest {
 protected:
-    HotkeyTest() { form_->TmrKey->stop(); }  // ticks are run by hand
+    HotkeyTest() { test::TmrKey(*form_)->stop(); }  // ticks are run by hand
 };
 
 TEST_F(HotkeyTest, FirstTickOnlyArms) {
-    form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
+    test::TxtFileName(*form_)->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
     EXPECT_EQ(form_->KeyArmed, true);
@@ -374,7 +378,7 @@ TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
 }
 
 TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
-    form_->TxtFileName->setText(
+    test::TxtFileName(*form_)->setText(
         QString::fromStdString(WriteFile("broken.sub", "no braces here\r\n")));
     form_->TmrKey_Timer();
     keys_->down = {kVkX};
@@ -388,18 +392,19 @@ TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
 }
 
 TEST_F(HotkeyTest, PlayButtonPlaysAndItsEndDisarmsTheHotkey) {
-    form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
+    test::TxtFileName(*form_)->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     form_->TmrKey_Timer();  // arms
     form_->BtnPlay_Click();
     EXPECT_EQ(form_->Bar(), nullptr) << "the bar is gone after playback";
-    EXPECT_EQ(form_->TxtStartHs->text(), "0:0:2");
+    EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:2");
     EXPECT_EQ(form_->KeyArmed, false);
-    EXPECT_TRUE(form_->TmrKey->isActive());
+    EXPECT_TRUE(test::TmrKey(*form_)->isActive());
 }
 
 TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     // 23.976 frames per second: A covers second 0 to 1.
-    form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A|B\r\n")));
+    test::TxtFileName(*form_)->setText(
+        QString::fromStdString(WriteFile("a.sub", "{0}{24}A|B\r\n")));
     form_->TmrKey_Timer();
     keys_->down = {kVkX};
     QString barText;
@@ -408,8 +413,8 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (Form2* bar = form_->Bar()) {
-            if (!bar->LblTexto->text().isEmpty())
-                barText = bar->LblTexto->text();
+            if (!test::Find<QLabel>(*bar, "LblTexto")->text().isEmpty())
+                barText = test::Find<QLabel>(*bar, "LblTexto")->text();
             mainHidden = !form_->isVisible();
             xWatched = keys_->Watched(kVkX);
             keypadWatched = keys_->Watched(kVkNumpad6) && keys_->Watched(kVkNumpad4);
@@ -422,17 +427,17 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     EXPECT_TRUE(mainHidden);
     EXPECT_EQ(form_->Bar(), nullptr) << "the bar is gone after playback";
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_EQ(form_->TxtStartHs->text(), "0:0:2");
+    EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:2");
     EXPECT_FALSE(xWatched) << "the hotkey is off during the playback it started";
     EXPECT_TRUE(keypadWatched) << "keypad presses wake the playback loop";
     EXPECT_TRUE(keys_->Watched(kVkX));
     EXPECT_FALSE(keys_->Watched(kVkNumpad6));
-    EXPECT_TRUE(form_->TmrKey->isActive()) << "the arming tick is due";
+    EXPECT_TRUE(test::TmrKey(*form_)->isActive()) << "the arming tick is due";
     EXPECT_EQ(form_->KeyArmed, true) << "armed again by the tick that played";
 }
 
 TEST_F(MainWindowTest, HotkeyArmsOnceThenWaitsForXWithoutPolling) {
-    form_->TxtFileName->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
+    test::TxtFileName(*form_)->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     QTest::qWait(300);
     EXPECT_EQ(form_->KeyArmed, true) << "the tick after start-up armed the hotkey";
     EXPECT_EQ(std::count(keys_->tested.begin(), keys_->tested.end(), kVkX), 1)

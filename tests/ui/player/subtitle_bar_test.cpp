@@ -8,23 +8,28 @@
 #include <QTest>
 #include <QWindow>
 
+#include "find_control.h"
+
 namespace trelvo {
 namespace {
 
 class SubtitleBarTest : public ::testing::Test {
 protected:
-    SubtitleBarTest() : bar_(state_) { bar_.Form_Load(); }
+    SubtitleBarTest() : bar_(state_), label_(test::Find<QLabel>(bar_, "LblTexto")) {
+        bar_.Form_Load();
+    }
 
-    void Click() { QTest::mouseClick(bar_.LblTexto, Qt::LeftButton, {}, QPoint(20, 20)); }
+    void Click() { QTest::mouseClick(label_, Qt::LeftButton, {}, QPoint(20, 20)); }
 
     PlaybackState state_;
     Form2 bar_;
+    QLabel* label_;
 };
 
 TEST_F(SubtitleBarTest, SpansTheBottomOfThePrimaryScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(bar_.geometry(), QRect(screen.left(), screen.bottom() + 1 - 74, screen.width(), 74));
-    EXPECT_EQ(bar_.LblTexto->geometry(), QRect(0, 0, screen.width(), 73));
+    EXPECT_EQ(label_->geometry(), QRect(0, 0, screen.width(), 73));
     EXPECT_TRUE(bar_.isVisible());
     EXPECT_TRUE(bar_.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(bar_.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -36,11 +41,11 @@ TEST_F(SubtitleBarTest, SpansTheBottomOfThePrimaryScreen) {
 TEST_F(SubtitleBarTest, YellowCentredWrappedTextOnBlack) {
     EXPECT_EQ(bar_.palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_TRUE(bar_.autoFillBackground());
-    EXPECT_EQ(bar_.LblTexto->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(bar_.LblTexto->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    EXPECT_TRUE(bar_.LblTexto->wordWrap());
-    EXPECT_EQ(bar_.LblTexto->text(), "...");
-    const QFont designed = bar_.LblTexto->font();
+    EXPECT_EQ(label_->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(label_->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_TRUE(label_->wordWrap());
+    EXPECT_EQ(label_->text(), "...");
+    const QFont designed = label_->font();
     EXPECT_EQ(designed.family(), "Times New Roman");
     EXPECT_DOUBLE_EQ(designed.pointSizeF(), 14.25);
     EXPECT_TRUE(designed.bold());
@@ -49,28 +54,28 @@ TEST_F(SubtitleBarTest, YellowCentredWrappedTextOnBlack) {
 
 TEST_F(SubtitleBarTest, TextKeepsItsLinesAndMarkupAndIsCutNotGrown) {
     bar_.SetText("one\r\ntwo <i>three</i> \xE9t\xE9");  // Windows-1252 bytes
-    EXPECT_EQ(bar_.LblTexto->text(), QString::fromUtf8("one\ntwo <i>three</i> \u00E9t\u00E9"));
-    EXPECT_EQ(bar_.LblTexto->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label_->text(), QString::fromUtf8("one\ntwo <i>three</i> \u00E9t\u00E9"));
+    EXPECT_EQ(label_->textFormat(), Qt::PlainText);
 
-    const QRect before = bar_.LblTexto->geometry();
+    const QRect before = label_->geometry();
     bar_.SetText(std::string(40, 'w') + std::string("\r\nline").append(std::string(30, '\n')) +
                  "\r\nlast");
-    EXPECT_GT(bar_.LblTexto->heightForWidth(before.width()), before.height())
+    EXPECT_GT(label_->heightForWidth(before.width()), before.height())
         << "needs more room than it has";
-    EXPECT_EQ(bar_.LblTexto->geometry(), before);
+    EXPECT_EQ(label_->geometry(), before);
     EXPECT_EQ(bar_.geometry().height(), 74);
 }
 
 TEST_F(SubtitleBarTest, FontComesFromTheSettings) {
     bar_.SetLabelFont({"  DejaVu Sans" + std::string(187, ' '), 20, false, true});
-    QFont font = bar_.LblTexto->font();
+    QFont font = label_->font();
     EXPECT_EQ(font.family(), "DejaVu Sans");
     EXPECT_EQ(font.pointSize(), 20);
     EXPECT_FALSE(font.bold());
     EXPECT_TRUE(font.italic());
 
     bar_.SetLabelFont({"DejaVu Serif", 0, true, false});
-    font = bar_.LblTexto->font();
+    font = label_->font();
     EXPECT_EQ(font.pointSize(), 20) << "a size of 0 keeps the size";
     EXPECT_TRUE(font.bold());
 }
@@ -86,16 +91,16 @@ TEST_F(SubtitleBarTest, ClicksTogglePauseAndDoubleClickStops) {
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     // What the window system delivers for a double-click: click, press, double-click, release.
     Click();
-    QTest::mousePress(bar_.LblTexto, Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseDClick(bar_.LblTexto, Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseRelease(bar_.LblTexto, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mousePress(label_, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseDClick(label_, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(label_, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(state_.PauseFlag, true) << "the double-click's first click toggles once";
     EXPECT_EQ(state_.StopFlag, true);
 }
 
 TEST_F(SubtitleBarTest, OtherButtonsDoNotClick) {
-    QTest::mouseClick(bar_.LblTexto, Qt::RightButton, {}, QPoint(20, 20));
-    QTest::mouseClick(bar_.LblTexto, Qt::MiddleButton, {}, QPoint(20, 20));
+    QTest::mouseClick(label_, Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseClick(label_, Qt::MiddleButton, {}, QPoint(20, 20));
     EXPECT_EQ(state_.PauseFlag, false);
     EXPECT_EQ(state_.StopFlag, false);
 }
@@ -103,11 +108,11 @@ TEST_F(SubtitleBarTest, OtherButtonsDoNotClick) {
 TEST_F(SubtitleBarTest, RightDragMovesTheBarOnly) {
     bar_.SetText("kept");
     const QPoint start = bar_.pos();
-    QTest::mousePress(bar_.LblTexto, Qt::RightButton, {}, QPoint(30, 20));
-    QTest::mouseMove(bar_.LblTexto, QPoint(130, -280));
-    QTest::mouseRelease(bar_.LblTexto, Qt::RightButton, {}, QPoint(130, -280));
+    QTest::mousePress(label_, Qt::RightButton, {}, QPoint(30, 20));
+    QTest::mouseMove(label_, QPoint(130, -280));
+    QTest::mouseRelease(label_, Qt::RightButton, {}, QPoint(130, -280));
     EXPECT_EQ(bar_.pos(), start + QPoint(100, -300));
-    EXPECT_EQ(bar_.LblTexto->text(), "kept");
+    EXPECT_EQ(label_->text(), "kept");
     EXPECT_EQ(state_.PauseFlag, false);
     EXPECT_EQ(state_.StopFlag, false);
 }

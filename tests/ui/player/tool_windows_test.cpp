@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "main_window_controls.h"
 #include "main_window_fixture.h"
 #include "param_names.h"
 #include "platform/virtual_keys.h"
@@ -34,9 +35,10 @@ protected:
 };
 
 TEST_P(ToolWindowsTest, OpenFromPictureAndCloseGivesTheMainWindowBack) {
-    form_->TmrKey->stop();  // ticks are run by hand
+    test::TmrKey(*form_)->stop();  // ticks are run by hand
     // The synchronizer opens only for a file box naming an existing file.
-    form_->TxtFileName->setText(QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
+    test::TxtFileName(*form_)->setText(
+        QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
     form_->KeyArmed = true;
 
     QPointer<ToolWindow> window = OpenWindow();

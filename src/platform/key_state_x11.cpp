@@ -44,8 +44,10 @@ public:
             down_[code] = (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U;
         notifier_ =
             std::make_unique<QSocketNotifier>(ConnectionNumber(display_), QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
-                         [this] { ReadEvents(); });
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
+            for (int key : ReadEvents())
+                RaiseKeyDown(key);
+        });
     }
 
     ~X11KeyState() override {
@@ -59,7 +61,7 @@ public:
             return false;
         // Only what has already reached the socket: a round trip per test would make every
         // pass of the playback loop wait for the server, and a slow pass merges quick taps.
-        ReadEvents();
+        RaiseFromLoop(ReadEvents());
         const bool downNow = down_[code];
         const bool pressed = downNow || latched_[code];
         const bool letGo = released_[code];
@@ -78,7 +80,8 @@ private:
         return found == keycodes_.end() ? 0 : found->second;
     }
 
-    void ReadEvents() {
+    // Reads what the socket holds; returns the watched keys that went down.
+    std::vector<int> ReadEvents() {
         std::vector<int> wentDown;
         while (XPending(display_) > 0) {
             XEvent event;
@@ -105,8 +108,24 @@ private:
             XFreeEventData(display_, cookie);
         }
         // Handlers may test keys or change what is watched, so they run once the queue is read.
-        for (int key : wentDown)
-            RaiseKeyDown(key);
+        return wentDown;
+    }
+
+    // A press read by a test has emptied the socket, so the notifier will not tell of it: the
+    // handler runs from the loop all the same, and its event ends the loop's wait, unless a
+    // test has taken the press meanwhile. Without this, a tap read while testing another key
+    // waits for the next wake and merges with the tap after it.
+    void RaiseFromLoop(std::vector<int> wentDown) {
+        if (wentDown.empty())
+            return;
+        QMetaObject::invokeMethod(
+            notifier_.get(),
+            [this, keys = std::move(wentDown)] {
+                for (int key : keys)
+                    if (latched_[KeyCodeOf(key)] && Watched(key))
+                        RaiseKeyDown(key);
+            },
+            Qt::QueuedConnection);
     }
 
     void WakeLoopOnce() {

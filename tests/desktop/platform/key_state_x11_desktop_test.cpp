@@ -2,12 +2,15 @@
 // test of a key reports after taps and holds, and that a test never waits for the server.
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/key_state.h"
 #include "platform/virtual_keys.h"
@@ -57,6 +60,39 @@ TEST_F(X11KeyStateTest, AKeyHeldBeforeTheStateOpenedIsDown) {
     EXPECT_TRUE(later->KeyPressed(kVkNumpad6));
     Send({"keyup", kKeypad6});
     EXPECT_FALSE(later->KeyPressed(kVkNumpad6));
+}
+
+TEST_F(X11KeyStateTest, APressReadWhileTestingAnotherKeyEndsTheLoopsWait) {
+    // A playback pass tests several keys; a tap that arrives during the pass is read by the
+    // test of whichever key comes next. The loop must not sleep on past it, or the tap waits
+    // for the next step and merges with the tap after it.
+    std::vector<int> wentDown;
+    keys_->OnKeyDown([&](int key) { wentDown.push_back(key); });
+    keys_->Watch(kVkNumpad6, 10);
+    Xdo({"key", kKeypad6});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // no event loop runs meanwhile
+    EXPECT_FALSE(keys_->KeyPressed(kVkNumpad4));
+    EXPECT_TRUE(wentDown.empty()) << "the handler ran inside a test, not from the loop";
+    QTimer fallback;  // ends the wait when nothing else does
+    fallback.setSingleShot(true);
+    fallback.start(3000);
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    EXPECT_LT(waited.elapsed(), 1500) << "the loop slept on past the press";
+    EXPECT_EQ(wentDown, std::vector<int>{kVkNumpad6});
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6)) << "the press is still there for its own test";
+}
+
+TEST_F(X11KeyStateTest, APressTakenByItsTestRaisesNothingMore) {
+    std::vector<int> wentDown;
+    keys_->OnKeyDown([&](int key) { wentDown.push_back(key); });
+    keys_->Watch(kVkNumpad6, 10);
+    Xdo({"key", kKeypad6});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6));
+    QTest::qWait(100);
+    EXPECT_TRUE(wentDown.empty()) << "the handler ran for a press already taken";
 }
 
 TEST_F(X11KeyStateTest, ATestDoesNotWaitForTheServer) {

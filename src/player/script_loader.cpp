@@ -1,5 +1,9 @@
 #include "player/script_loader.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 #include "formats/number_text.h"
 #include "formats/subrip_reader.h"
 #include "formats/subrip_tags.h"
@@ -12,6 +16,21 @@ namespace {
 
 // Bar positions are 16-bit: from this 1-based position on a bar cannot be handled.
 constexpr std::size_t kFirstUnreachablePosition = 32767;
+// Few subtitle lines are shorter ("{1}{2}Hi" and its line end): the entry count a file's
+// size suggests. Room reserved beyond the real count is never touched, so costs no memory;
+// the bound keeps a huge file from asking for more address space than it will use soon.
+constexpr std::uintmax_t kShortLineBytes = 12;
+constexpr std::uintmax_t kMostEntriesReserved = 1'000'000;
+
+// Room for the entries the file probably holds, so that a large list is not built by
+// repeated copies into ever new memory: on a first load that is half of its time.
+void ReserveForFile(const std::string& path, std::vector<SubtitleEntry>& subtitles) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error)
+        subtitles.reserve(
+            static_cast<std::size_t>(std::min(bytes / kShortLineBytes, kMostEntriesReserved)));
+}
 
 // The whole second in which a time lies; integer division would round negative times up.
 std::optional<std::int32_t> SecondOf(std::int64_t ms) {
@@ -53,6 +72,10 @@ std::optional<std::int32_t> FRate(std::string_view frameText, double rate) {
 }
 
 std::optional<std::string> BarsToBreaks(std::string_view text) {
+    // Most texts hold no bar: taken as they are, short ones need no allocation of their own,
+    // which is most of the time a large file takes to load.
+    if (text.find('|') == std::string_view::npos)
+        return std::string(text);
     std::string result;
     result.reserve(text.size() + 8);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -86,6 +109,7 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
         return {reader.OpenError() == FileError::NotRegular ? LoadFailure::NotRegularFile
                                                             : LoadFailure::CannotOpen,
                 0};
+    ReserveForFile(path, subtitles);
     const double rate = ReadNumber(frameRateText);
     std::string line;
     std::int64_t lineNumber = 0;

@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"first", "|abc", "\r\nabc"}, BarCase{"last_dropped", "abc|", "abc"},
                       BarCase{"two_last", "abc||", "abc\r\n"}, BarCase{"only", "|", ""},
                       BarCase{"only_two", "||", "\r\n"}, BarCase{"none", "no bar", "no bar"},
+                      BarCase{"empty", "", ""},
                       BarCase{"blanks_kept", "  a | b  ", "  a \r\n b  "}),
     trelvo::test::RowName());
 

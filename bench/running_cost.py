@@ -6,8 +6,9 @@ brings Xvfb and openbox), drives it with xdotool and XTest like a user, and prin
 each state a user meets: CPU in nanoseconds summed over every thread
 (/proc/PID/task/*/schedstat) and wake-ups summed over every thread
 (voluntary_ctxt_switches in /proc/PID/task/*/status). It also times an X press to the bar
-shown with a 100,000-line file, and a keypad tap to the program's pass that applies it (the
-main thread's next sleep), and counts how many of 100 quick keypad-6 taps the position took.
+shown with a 100,000-line file (the first press, then five more), and a keypad tap to the
+program's pass that applies it (the main thread's next sleep), and counts how many of 100
+quick keypad-6 taps the position took.
 
     scripts/with-xserver bench/running_cost.py build/bin/trelvo            # 60 s per state
     scripts/with-xserver bench/running_cost.py build/bin/trelvo --seconds 10  # a quick check
@@ -252,6 +253,12 @@ def main():
         rows.append(("main window idle, as it starts", *player.costs.over(args.seconds)))
         player.choose_file(film)
 
+        # The first press loads the file into a list that has no room yet.
+        sent, shown = player.start("x")
+        first_x = shown - sent
+        time.sleep(1.0)
+        player.stop()
+
         player.start("button")
         time.sleep(2.0)
         rows.append(("playing, after the button", *player.costs.over(args.seconds)))
@@ -301,8 +308,8 @@ def main():
     for name, cpu, wakeups in rows:
         print(f"{name:<34} {cpu:>15.3f}% {wakeups:>11.1f}")
     ms = sorted(1000 * s for s in x_latencies)
-    print(f"X press to bar shown ({LINES:,} lines): median {statistics.median(ms):.1f} ms, "
-          f"max {ms[-1]:.1f} ms ({len(ms)} presses)")
+    print(f"X press to bar shown ({LINES:,} lines): first {1000 * first_x:.1f} ms; then "
+          f"median {statistics.median(ms):.1f} ms, max {ms[-1]:.1f} ms ({len(ms)} presses)")
     ms = sorted(1000 * s for s in tap_latencies)
     if ms:
         print(f"keypad tap to the pass that applies it: median {statistics.median(ms):.1f} ms, "

@@ -47,13 +47,13 @@ bool SubRipReader::Next(SubRipEntry& entry) {
         }
     }
     if (!found)
-        return lines_.Failed() ? Fail(SubRipProblem::ReadError, lineNumber_ + 1) : false;
+        return lines_.Failed() ? Fail(ReadingProblem(), lineNumber_ + 1) : false;
     if (!IsSubRipNumberLine(line_))
         return Fail(SubRipProblem::MissingNumber, lineNumber_);
     entry.number = TrimSpacesAndTabs(line_);
 
     if (!ReadLine())
-        return Fail(lines_.Failed() ? SubRipProblem::ReadError : SubRipProblem::MalformedTimeLine,
+        return Fail(lines_.Failed() ? ReadingProblem() : SubRipProblem::MalformedTimeLine,
                     lineNumber_ + 1);
     const auto times = ParseSubRipTimeLine(line_);
     if (!times)
@@ -72,8 +72,12 @@ bool SubRipReader::Next(SubRipEntry& entry) {
         firstTextLine = false;
     }
     if (lines_.Failed())
-        return Fail(SubRipProblem::ReadError, lineNumber_ + 1);
+        return Fail(ReadingProblem(), lineNumber_ + 1);
     return true;
+}
+
+SubRipProblem SubRipReader::ReadingProblem() const {
+    return lines_.LineTooLong() ? SubRipProblem::LineTooLong : SubRipProblem::ReadError;
 }
 
 }  // namespace trelvo

@@ -22,6 +22,7 @@ enum class SubRipProblem {
     None,
     MissingNumber,      // a line where an entry's number should stand
     MalformedTimeLine,  // the line after a number is not a time line (or the file ends there)
+    LineTooLong,        // a line longer than kMaxSubtitleLineBytes
     ReadError,
 };
 
@@ -49,6 +50,8 @@ public:
 private:
     bool ReadLine();
     bool Fail(SubRipProblem problem, std::int64_t line);
+    // Why the line reader stopped short of the end: a line too long or a read error.
+    SubRipProblem ReadingProblem() const;
 
     TextLineReader lines_;
     std::string line_;

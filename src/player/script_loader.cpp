@@ -57,6 +57,8 @@ LoadOutcome LoadSubRip(const std::string& path, std::vector<SubtitleEntry>& subt
             return {LoadFailure::MissingEntryNumber, reader.ProblemLine()};
         case SubRipProblem::MalformedTimeLine:
             return {LoadFailure::MalformedTimeLine, reader.ProblemLine()};
+        case SubRipProblem::LineTooLong:
+            return {LoadFailure::LineTooLong, reader.ProblemLine()};
         case SubRipProblem::ReadError:
             break;
     }

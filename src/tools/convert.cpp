@@ -94,7 +94,9 @@ std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double
             yield();
     }
     if (input.Failed())
-        return ToolFailure{ToolFailureKind::ReadError, inputPath, lineCount + 1};
+        return ToolFailure{
+            input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError,
+            inputPath, lineCount + 1};
     if (!output.writer.Close())
         return ToolFailure{ToolFailureKind::WriteError, output.path};
     return std::nullopt;

@@ -11,6 +11,8 @@ std::optional<ToolFailure> SubRipReadFailure(const SubRipReader& input,
             return ToolFailure{ToolFailureKind::MissingEntryNumber, inputPath, input.ProblemLine()};
         case SubRipProblem::MalformedTimeLine:
             return ToolFailure{ToolFailureKind::MalformedTimeLine, inputPath, input.ProblemLine()};
+        case SubRipProblem::LineTooLong:
+            return ToolFailure{ToolFailureKind::LineTooLong, inputPath, input.ProblemLine()};
         case SubRipProblem::ReadError:
             break;
     }

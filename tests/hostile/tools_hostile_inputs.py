@@ -115,13 +115,25 @@ def rows():
         extra = ["--from", "25", "--to", "25"] if tool == "retime" else ["--fps", "25"]
         r.expect(run(tool, "/dev/zero", *extra), 1, "not a regular file")
 
-    r = Row("endless_line_regular_file")
+    r = Row("endless_line_keeps_the_lines_before")
     path = r.file("a.sub")
     with open(path, "wb") as f:
         f.write(b"{1}{2}a\r\n")
         f.truncate(64 * 1024 * 1024)  # 64 MiB of NUL bytes without a line break
     r.expect(retime(path), 1, ":2: line too long", output=path + ".txt",
              output_bytes=b"{1}{2}a\r\n")
+
+    # A line past the bound fails at its number, in either format and every command.
+    subrip = b"1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\n"
+    for name, start, line in (("microdvd", b"{1}{2}a\r\n", 2), ("subrip", subrip, 7)):
+        for command in (["retime", "--from", "25", "--to", "25"], ["convert", "--fps", "25"],
+                        ["schedule", "--fps", "25"]):
+            r = Row(f"endless_line_{name}_{command[0]}")
+            path = r.file("a.srt" if name == "subrip" else "a.sub")
+            with open(path, "wb") as f:
+                f.write(start)
+                f.truncate(64 * 1024 * 1024)  # then 64 MiB of NUL bytes without a line break
+            r.expect(run(command[0], path, *command[1:]), 1, f":{line}: line too long")
 
     rng = random.Random(11)
     r = Row("random_bytes")

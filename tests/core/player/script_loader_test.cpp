@@ -150,11 +150,14 @@ TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {
 }
 
 TEST_F(LoadSubtitlesTest, ALineBeyondTheBoundFailsAtItsNumber) {
-    const std::string path = folder_.Write(
-        "long.sub", "{1}{2}a\r\n" + std::string(kMaxSubtitleLineBytes + 1, 'x') + "\r\n");
-    const LoadOutcome outcome = LoadSubtitles(path, "25", list_);
-    EXPECT_EQ(outcome.failure, LoadFailure::LineTooLong);
-    EXPECT_EQ(outcome.line, 2);
+    const std::string tooLong(kMaxSubtitleLineBytes + 1, 'x');
+    for (const auto& [bytes, line] :
+         {std::pair{"{1}{2}a\r\n" + tooLong + "\r\n", 2},
+          std::pair{"1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n" + tooLong + "\r\n", 4}}) {
+        const LoadOutcome outcome = LoadSubtitles(folder_.Write("long.sub", bytes), "25", list_);
+        EXPECT_EQ(outcome.failure, LoadFailure::LineTooLong) << line;
+        EXPECT_EQ(outcome.line, line);
+    }
 }
 
 }  // namespace

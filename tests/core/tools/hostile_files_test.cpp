@@ -13,6 +13,7 @@
 #include "formats/text_lines.h"
 #include "param_names.h"
 #include "temp_folder.h"
+#include "tools/convert.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/merge.h"
 #include "tools/retime.h"
@@ -35,6 +36,12 @@ std::optional<ToolFailure> Retime(const TempFolder& folder) {
 }
 std::optional<ToolFailure> Merge(const TempFolder& folder) {
     return MergeParts({folder.File("a.sub"), folder.File("b.sub")}, [] {});
+}
+std::optional<ToolFailure> Convert(const TempFolder& folder) {
+    return ConvertFile(folder.File("a.sub"), 25, [] {});
+}
+std::optional<ToolFailure> ConvertSubRip(const TempFolder& folder) {
+    return ConvertFile(folder.File("a.srt"), 25, [] {});
 }
 std::optional<ToolFailure> Estimate(const TempFolder& folder) {
     return EstimateFrameRate("0:0:10", folder.File("a.sub")).failure;
@@ -73,119 +80,140 @@ const std::string kOverlongLine(kMaxSubtitleLineBytes + 1, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, HostileFilesTest,
-    ::testing::Values(HostileRow{"RetimeOutputSymlinkToInput",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kPart1);
-                                     fs::create_symlink(f.File("a.sub"), f.File("a.sub.txt"));
-                                 },
-                                 Retime,
-                                 ToolFailureKind::OutputIsInput,
-                                 "a.sub.txt",
-                                 0,
-                                 {{"a.sub", kPart1}}},
-                      HostileRow{"RetimeOutputHardLinkToInput",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kPart1);
-                                     fs::create_hard_link(f.File("a.sub"), f.File("a.sub.txt"));
-                                 },
-                                 Retime,
-                                 ToolFailureKind::OutputIsInput,
-                                 "a.sub.txt",
-                                 0,
-                                 {{"a.sub", kPart1}}},
-                      HostileRow{"RetimeInputFifo",
-                                 [](auto& f) { Fifo(f, "a.sub"); },
-                                 Retime,
-                                 ToolFailureKind::NotRegularFile,
-                                 "a.sub",
-                                 0,
-                                 {}},
-                      HostileRow{"RetimeOutputFifo",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kPart1);
-                                     Fifo(f, "a.sub.txt");
-                                 },
-                                 Retime,
-                                 ToolFailureKind::NotRegularFile,
-                                 "a.sub.txt",
-                                 0,
-                                 {{"a.sub", kPart1}}},
-                      HostileRow{"RetimeOverlongLineKeepsTheLinesBefore",
-                                 [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine); },
-                                 Retime,
-                                 ToolFailureKind::LineTooLong,
-                                 "a.sub",
-                                 2,
-                                 {{"a.sub.txt", kPart1}}},
-                      HostileRow{"MergedFileSymlinkToPartOne",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kPart1);
-                                     f.Write("b.sub", kPart2);
-                                     fs::create_symlink(f.File("a.sub"), f.File("a.sub.txt"));
-                                 },
-                                 Merge,
-                                 ToolFailureKind::OutputIsInput,
-                                 "a.sub.txt",
-                                 0,
-                                 {{"a.sub", kPart1}, {"b.sub", kPart2}}},
-                      HostileRow{"MergedSubRipFileHardLinkToPartOne",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kSubRipPart1);
-                                     f.Write("b.sub", kSubRipPart2);
-                                     fs::create_hard_link(f.File("a.sub"), f.File("a.sub.txt"));
-                                 },
-                                 Merge,
-                                 ToolFailureKind::OutputIsInput,
-                                 "a.sub.txt",
-                                 0,
-                                 {{"a.sub", kSubRipPart1}, {"b.sub", kSubRipPart2}}},
-                      HostileRow{"MergedFileHardLinkToPartOne",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kPart1);
-                                     f.Write("b.sub", kPart2);
-                                     fs::create_hard_link(f.File("a.sub"), f.File("a.sub.txt"));
-                                 },
-                                 Merge,
-                                 ToolFailureKind::OutputIsInput,
-                                 "a.sub.txt",
-                                 0,
-                                 {{"a.sub", kPart1}, {"b.sub", kPart2}}},
-                      HostileRow{"MergePartTwoFifoKeepsPartOne",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kPart1);
-                                     Fifo(f, "b.sub");
-                                 },
-                                 Merge,
-                                 ToolFailureKind::NotRegularFile,
-                                 "b.sub",
-                                 0,
-                                 {{"a.sub.txt", kPart1}}},
-                      HostileRow{"MergePartTwoOverlongLineKeepsWhatWasWritten",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kPart1);
-                                     f.Write("b.sub", kPart2 + kOverlongLine);
-                                 },
-                                 Merge,
-                                 ToolFailureKind::LineTooLong,
-                                 "b.sub",
-                                 2,
-                                 {{"a.sub.txt", kPart1 + "{5}{6}b\r\n"}}},
-                      HostileRow{"EstimateFifo",
-                                 [](auto& f) { Fifo(f, "a.sub"); },
-                                 Estimate,
-                                 ToolFailureKind::NotRegularFile,
-                                 "a.sub",
-                                 0,
-                                 {}},
-                      HostileRow{"EstimateOverlongLine",
-                                 [](auto& f) {
-                                     f.Write("a.sub", kPart1 + kOverlongLine + "\r\n" + kPart2);
-                                 },
-                                 Estimate,
-                                 ToolFailureKind::LineTooLong,
-                                 "a.sub",
-                                 2,
-                                 {}}),
+    ::testing::Values(
+        HostileRow{"RetimeOutputSymlinkToInput",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       fs::create_symlink(f.File("a.sub"), f.File("a.sub.txt"));
+                   },
+                   Retime,
+                   ToolFailureKind::OutputIsInput,
+                   "a.sub.txt",
+                   0,
+                   {{"a.sub", kPart1}}},
+        HostileRow{"RetimeOutputHardLinkToInput",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       fs::create_hard_link(f.File("a.sub"), f.File("a.sub.txt"));
+                   },
+                   Retime,
+                   ToolFailureKind::OutputIsInput,
+                   "a.sub.txt",
+                   0,
+                   {{"a.sub", kPart1}}},
+        HostileRow{"RetimeInputFifo",
+                   [](auto& f) { Fifo(f, "a.sub"); },
+                   Retime,
+                   ToolFailureKind::NotRegularFile,
+                   "a.sub",
+                   0,
+                   {}},
+        HostileRow{"RetimeOutputFifo",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       Fifo(f, "a.sub.txt");
+                   },
+                   Retime,
+                   ToolFailureKind::NotRegularFile,
+                   "a.sub.txt",
+                   0,
+                   {{"a.sub", kPart1}}},
+        HostileRow{"RetimeOverlongLineKeepsTheLinesBefore",
+                   [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine); },
+                   Retime,
+                   ToolFailureKind::LineTooLong,
+                   "a.sub",
+                   2,
+                   {{"a.sub.txt", kPart1}}},
+        HostileRow{
+            "RetimeSubRipOverlongLineFailsAtIt",
+            [](auto& f) { f.Write("a.sub", kSubRipPart1 + "\r\n" + kSubRipPart2 + kOverlongLine); },
+            Retime,
+            ToolFailureKind::LineTooLong,
+            "a.sub",
+            8,
+            {{"a.sub.txt", kSubRipPart1 + "\r\n"}}},
+        HostileRow{"ConvertOverlongLineFailsAtIt",
+                   [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine); },
+                   Convert,
+                   ToolFailureKind::LineTooLong,
+                   "a.sub",
+                   2,
+                   {}},
+        HostileRow{"ConvertSubRipOverlongLineFailsAtIt",
+                   [](auto& f) { f.Write("a.srt", kSubRipPart1 + kOverlongLine); },
+                   ConvertSubRip,
+                   ToolFailureKind::LineTooLong,
+                   "a.srt",
+                   4,
+                   {}},
+        HostileRow{"MergedFileSymlinkToPartOne",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       f.Write("b.sub", kPart2);
+                       fs::create_symlink(f.File("a.sub"), f.File("a.sub.txt"));
+                   },
+                   Merge,
+                   ToolFailureKind::OutputIsInput,
+                   "a.sub.txt",
+                   0,
+                   {{"a.sub", kPart1}, {"b.sub", kPart2}}},
+        HostileRow{"MergedSubRipFileHardLinkToPartOne",
+                   [](auto& f) {
+                       f.Write("a.sub", kSubRipPart1);
+                       f.Write("b.sub", kSubRipPart2);
+                       fs::create_hard_link(f.File("a.sub"), f.File("a.sub.txt"));
+                   },
+                   Merge,
+                   ToolFailureKind::OutputIsInput,
+                   "a.sub.txt",
+                   0,
+                   {{"a.sub", kSubRipPart1}, {"b.sub", kSubRipPart2}}},
+        HostileRow{"MergedFileHardLinkToPartOne",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       f.Write("b.sub", kPart2);
+                       fs::create_hard_link(f.File("a.sub"), f.File("a.sub.txt"));
+                   },
+                   Merge,
+                   ToolFailureKind::OutputIsInput,
+                   "a.sub.txt",
+                   0,
+                   {{"a.sub", kPart1}, {"b.sub", kPart2}}},
+        HostileRow{"MergePartTwoFifoKeepsPartOne",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       Fifo(f, "b.sub");
+                   },
+                   Merge,
+                   ToolFailureKind::NotRegularFile,
+                   "b.sub",
+                   0,
+                   {{"a.sub.txt", kPart1}}},
+        HostileRow{"MergePartTwoOverlongLineKeepsWhatWasWritten",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       f.Write("b.sub", kPart2 + kOverlongLine);
+                   },
+                   Merge,
+                   ToolFailureKind::LineTooLong,
+                   "b.sub",
+                   2,
+                   {{"a.sub.txt", kPart1 + "{5}{6}b\r\n"}}},
+        HostileRow{"EstimateFifo",
+                   [](auto& f) { Fifo(f, "a.sub"); },
+                   Estimate,
+                   ToolFailureKind::NotRegularFile,
+                   "a.sub",
+                   0,
+                   {}},
+        HostileRow{"EstimateOverlongLine",
+                   [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine + "\r\n" + kPart2); },
+                   Estimate,
+                   ToolFailureKind::LineTooLong,
+                   "a.sub",
+                   2,
+                   {}}),
     test::RowName{});
 
 }  // namespace

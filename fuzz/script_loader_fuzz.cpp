@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
@@ -18,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view content = input.Rest();
     const std::string path = trelvo::fuzz::WriteScratch("film.sub", content);
 
-    std::vector<trelvo::SubtitleEntry> subtitles;
+    trelvo::SubtitleList subtitles;
     const trelvo::LoadOutcome outcome = trelvo::LoadSubtitles(path, rate, subtitles);
     const bool subRip = trelvo::DetectSubtitleFormat(path) == trelvo::SubtitleFormat::SubRip;
     const std::size_t lines = trelvo::SplitTextLines(content).size();
@@ -35,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = 0; i < subtitles.size() && (outcome.Ok() || i + 1 < subtitles.size());
          ++i) {
-        const trelvo::SubtitleEntry& entry = subtitles[i];
+        const trelvo::SubtitleEntry entry = subtitles[i];
         Check(entry.start == std::floor(entry.start) && entry.end == std::floor(entry.end),
               "whole seconds");
         Check(subRip || entry.text.find('|') == std::string::npos, "bars become line breaks");

@@ -157,6 +157,11 @@ void Form1::Form_Load() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (loading_) {  // the load cannot stop halfway; the window closes once it ends
+        closeAfterLoad_ = true;
+        event->ignore();
+        return;
+    }
     // The program ends at once, also from inside a running playback: the loop leaves at its
     // next pass and its end sequence must not bring this window back.
     SetHotkeyOn(false);

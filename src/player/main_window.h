@@ -5,6 +5,7 @@
 // buttons for the font dialog and the tool windows. It hosts the playback engine (the bar, its own
 // boxes, the clock, the key state and the event loop's yield), and closing it ends the program.
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -66,7 +67,7 @@ public:
     bool KeyArmed = false;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;  // Form_Unload
+    void closeEvent(QCloseEvent* event) override;  // Form_Unload; during a load, at its end
     void paintEvent(QPaintEvent* event) override;
     // A single readable plain file dropped on the window opens as with OpenFile; anything else
     // is refused.
@@ -87,6 +88,8 @@ protected:
 private:
     std::string FileBoxText() const;
     PlayBoxes ReadPlayBoxes() const;
+    // Called through a load: serves the window's events (not input) every kLoadEventsMs.
+    void ServeEventsDuringLoad();
     // The one failure message, with the hotkey quiet while it is up.
     void ReportCannotPlay(const std::string& cause);
     void BuildControls();
@@ -124,7 +127,10 @@ private:
     QPixmap background_;
     QTimer wakeTimer_;  // ends a yield's wait at the next step's second
     bool hotkeyOn_ = false;
-    bool closing_ = false;  // once closed, a playback still unwinding shows nothing again
+    bool closing_ = false;         // once closed, a playback still unwinding shows nothing again
+    bool loading_ = false;         // a start is loading its list
+    bool closeAfterLoad_ = false;  // a close came during the load: it happens at the load's end
+    QElapsedTimer sinceEventsServed_;
 };
 
 }  // namespace trelvo

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "formats/clock_text.h"
 #include "formats/failure_place.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kPlayerKeyMs = 10;  // a keypad tap acts within 15 ms
 constexpr int kPlayerKeys[] = {kVkT, kVkNumpad6, kVkNumpad4};
+// A long load serves the window's events this often, well within the 100 ms a repaint may wait.
+constexpr qint64 kLoadEventsMs = 40;
 
 std::string BoxBytes(const QLineEdit* box) { return QFile::encodeName(box->text()).toStdString(); }
 
@@ -34,8 +37,20 @@ PlayBoxes Form1::ReadPlayBoxes() const {
 }
 
 void Form1::BtnPlay_Click() {
+    // The events served during a load may ask for another start (Ejecutar, X): the load under
+    // way is that start already.
+    if (loading_)
+        return;
     const PlayBoxes boxes = ReadPlayBoxes();
-    const std::optional<PlayStart> start = SettlePlayStart(boxes, playback_.Subtitles);
+    loading_ = true;
+    sinceEventsServed_.start();
+    const std::optional<PlayStart> start =
+        SettlePlayStart(boxes, playback_.Subtitles, [this] { ServeEventsDuringLoad(); });
+    loading_ = false;
+    if (std::exchange(closeAfterLoad_, false)) {
+        close();
+        return;
+    }
     if (!start)
         return;
     if (const std::optional<PlayRefusal> why = engine_.BtnPlay_Click(*start)) {
@@ -44,6 +59,14 @@ void Form1::BtnPlay_Click() {
                              ? std::string()
                              : FailurePlace(TrimBlanks(boxes.fileBoxText), start->load.line));
     }
+}
+
+void Form1::ServeEventsDuringLoad() {
+    // Repaints and timers go on; input waits in the queue for the load's end.
+    if (sinceEventsServed_.elapsed() < kLoadEventsMs)
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceEventsServed_.restart();
 }
 
 void Form1::ReportCannotPlay(const std::string& cause) {

@@ -4,12 +4,12 @@
 
 namespace trelvo {
 
-std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes,
-                                         std::vector<SubtitleEntry>& subtitles) {
+std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes, SubtitleList& subtitles,
+                                         const LoadProgress& progress) {
     if (boxes.fileBoxText.empty())
         return std::nullopt;
     PlayStart start;
-    start.load = LoadSubtitles(boxes.fileBoxText, boxes.frameRateText, subtitles);
+    start.load = LoadSubtitles(boxes.fileBoxText, boxes.frameRateText, subtitles, progress);
     start.startSecond = ParseClockText(boxes.startText);
     return start;
 }

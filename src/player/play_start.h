@@ -5,9 +5,7 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "formats/microdvd.h"
 #include "player/script_loader.h"
 
 namespace trelvo {
@@ -25,8 +23,9 @@ struct PlayStart {
 };
 
 // nullopt when the file box is empty: then nothing is loaded and nothing happens. Otherwise
-// the file is loaded into subtitles (LoadSubtitles) and the start text read (ParseClockText).
-std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes,
-                                         std::vector<SubtitleEntry>& subtitles);
+// the file is loaded into subtitles (LoadSubtitles, calling progress through the load) and the
+// start text read (ParseClockText).
+std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes, SubtitleList& subtitles,
+                                         const LoadProgress& progress = {});
 
 }  // namespace trelvo

@@ -21,7 +21,7 @@ std::optional<PlayRefusal> PlaybackEngine::BtnPlay_Click(const PlayStart& start)
     fields_.NextIndex = 0;
     fields_.CurrentSecond = *start.startSecond;
     FindStartIndex(fields_.NextIndex, fields_.CurrentSecond);
-    const SubtitleEntry& first = state_.Subtitles[static_cast<std::size_t>(fields_.NextIndex)];
+    const SubtitleEntry first = state_.Subtitles[static_cast<std::size_t>(fields_.NextIndex)];
     fields_.CurStart = first.start;
     fields_.CurEnd = first.end;
     fields_.CurText = first.text;
@@ -38,7 +38,7 @@ std::optional<PlayRefusal> PlaybackEngine::BtnPlay_Click(const PlayStart& start)
 void PlaybackEngine::FindStartIndex(std::int32_t& nextIndex, double startSecond) const {
     const auto& subtitles = state_.Subtitles;
     for (std::size_t i = 0; i < subtitles.size(); ++i) {
-        if (subtitles[i].start >= startSecond) {
+        if (subtitles.StartOf(i) >= startSecond) {
             nextIndex = static_cast<std::int32_t>(i);
             return;
         }
@@ -88,7 +88,7 @@ void PlaybackEngine::StepSecond() {
         state_.StopFlag = true;  // the list is done
         return;
     }
-    const SubtitleEntry& next = subtitles[static_cast<std::size_t>(fields_.NextIndex)];
+    const SubtitleEntry next = subtitles[static_cast<std::size_t>(fields_.NextIndex)];
     fields_.CurStart = next.start;
     fields_.CurEnd = next.end;
     fields_.CurText = next.text;

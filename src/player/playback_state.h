@@ -2,14 +2,12 @@
 // What the playback shares with the windows that steer it: the list it plays, and the stop and
 // pause requests that the bar's mouse commands and the main window set.
 
-#include <vector>
-
-#include "formats/microdvd.h"
+#include "player/subtitle_list.h"
 
 namespace trelvo {
 
 struct PlaybackState {
-    std::vector<SubtitleEntry> Subtitles;  // the list the player plays
+    SubtitleList Subtitles;  // the list the player plays
     bool StopFlag = false;
     bool PauseFlag = false;
 };

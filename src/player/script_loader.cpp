@@ -1,9 +1,5 @@
 #include "player/script_loader.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
 #include "formats/number_text.h"
 #include "formats/subrip_reader.h"
 #include "formats/subrip_tags.h"
@@ -16,28 +12,32 @@ namespace {
 
 // Bar positions are 16-bit: from this 1-based position on a bar cannot be handled.
 constexpr std::size_t kFirstUnreachablePosition = 32767;
-// Few subtitle lines are shorter ("{1}{2}Hi" and its line end): the entry count a file's
-// size suggests. Room reserved beyond the real count is never touched, so costs no memory;
-// the bound keeps a huge file from asking for more address space than it will use soon.
-constexpr std::uintmax_t kShortLineBytes = 12;
-constexpr std::uintmax_t kMostEntriesReserved = 1'000'000;
-
-// Room for the entries the file probably holds, so that a large list is not built by
-// repeated copies into ever new memory: on a first load that is half of its time.
-void ReserveForFile(const std::string& path, std::vector<SubtitleEntry>& subtitles) {
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    if (!error)
-        subtitles.reserve(
-            static_cast<std::size_t>(std::min(bytes / kShortLineBytes, kMostEntriesReserved)));
-}
+// What a SubRip entry's number and time lines take, near enough for pacing the progress calls.
+constexpr std::size_t kTimeLineBytes = 40;
 
 // The whole second in which a time lies; integer division would round negative times up.
 std::optional<std::int32_t> SecondOf(std::int64_t ms) {
     return FloorToInt32(static_cast<double>(ms) / 1000);
 }
 
-LoadOutcome LoadSubRip(const std::string& path, std::vector<SubtitleEntry>& subtitles) {
+// Calls progress once every kLoadProgressBytes counted.
+class ProgressPacer {
+public:
+    explicit ProgressPacer(const LoadProgress& progress) : progress_(progress) {}
+    void Count(std::size_t bytes) {
+        counted_ += bytes;
+        if (counted_ < kLoadProgressBytes || !progress_)
+            return;
+        counted_ = 0;
+        progress_();
+    }
+
+private:
+    const LoadProgress& progress_;
+    std::size_t counted_ = 0;
+};
+
+LoadOutcome LoadSubRip(const std::string& path, SubtitleList& subtitles, ProgressPacer& pacer) {
     SubRipReader reader(path);
     if (!reader.IsOpen())
         return {LoadFailure::CannotOpen, 0};
@@ -49,6 +49,7 @@ LoadOutcome LoadSubRip(const std::string& path, std::vector<SubtitleEntry>& subt
             return {LoadFailure::BadFrameRate, reader.TimeLineNumber()};
         subtitles.push_back(
             {static_cast<double>(*start), static_cast<double>(*end), StripSubRipTags(read.text)});
+        pacer.Count(read.text.size() + kTimeLineBytes);
     }
     switch (reader.Problem()) {
         case SubRipProblem::None:
@@ -95,8 +96,9 @@ std::optional<std::string> BarsToBreaks(std::string_view text) {
 }
 
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
-                          std::vector<SubtitleEntry>& subtitles) {
+                          SubtitleList& subtitles, const LoadProgress& progress) {
     subtitles.clear();
+    ProgressPacer pacer(progress);
     const std::string path(TrimBlanks(fileBoxText));
     const auto format = DetectSubtitleFormat(path);
     if (!format)  // opened again only to say why it cannot be
@@ -105,34 +107,41 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
                     : LoadFailure::CannotOpen,
                 0};
     if (*format == SubtitleFormat::SubRip)
-        return LoadSubRip(path, subtitles);
+        return LoadSubRip(path, subtitles, pacer);
     TextLineReader reader{path};
     if (!reader.IsOpen())
         return {reader.OpenError() == FileError::NotRegular ? LoadFailure::NotRegularFile
                                                             : LoadFailure::CannotOpen,
                 0};
-    ReserveForFile(path, subtitles);
     const double rate = ReadNumber(frameRateText);
     std::string line;
     std::int64_t lineNumber = 0;
+    SubtitleEntry entry;
+    // A failing line's entry joins the list as far as it was filled.
+    const auto failAt = [&](LoadFailure failure) {
+        subtitles.push_back(entry);
+        return LoadOutcome{failure, lineNumber};
+    };
     while (reader.ReadLine(line)) {
         ++lineNumber;
-        SubtitleEntry& entry = subtitles.emplace_back();
+        entry = {};
         const auto fields = SplitSubtitleLine(line);
         if (!fields)
-            return {LoadFailure::MalformedLine, lineNumber};
+            return failAt(LoadFailure::MalformedLine);
         const auto start = FRate(fields->start, rate);
         if (!start)
-            return {LoadFailure::BadFrameRate, lineNumber};
+            return failAt(LoadFailure::BadFrameRate);
         entry.start = *start;
         const auto end = FRate(fields->end, rate);
         if (!end)
-            return {LoadFailure::BadFrameRate, lineNumber};
+            return failAt(LoadFailure::BadFrameRate);
         entry.end = *end;
         auto text = BarsToBreaks(fields->rest);
         if (!text)
-            return {LoadFailure::BarTooFar, lineNumber};
+            return failAt(LoadFailure::BarTooFar);
         entry.text = std::move(*text);
+        subtitles.push_back(entry);
+        pacer.Count(line.size() + 2);  // with its line ending
     }
     if (reader.Failed())
         return {reader.LineTooLong() ? LoadFailure::LineTooLong : LoadFailure::CannotOpen,

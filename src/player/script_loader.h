@@ -2,12 +2,12 @@
 // Reads a subtitle file into the playback list, in whole seconds.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "formats/microdvd.h"
+#include "player/subtitle_list.h"
 
 namespace trelvo {
 
@@ -29,6 +29,11 @@ struct LoadOutcome {
     bool Ok() const { return failure == LoadFailure::None; }
 };
 
+using LoadProgress = std::function<void()>;
+// Often enough for a check of the clock between calls to keep a window repainting every few
+// milliseconds, seldom enough to cost nothing beside the reading.
+inline constexpr std::size_t kLoadProgressBytes = std::size_t{64} * 1024;
+
 // The whole second in which a frame lies: floor(ReadNumber(frameText) / rate), also for
 // negative frames. nullopt when the rate is 0 or the floor leaves the 32-bit signed range.
 std::optional<std::int32_t> FRate(std::string_view frameText, double rate);
@@ -40,11 +45,13 @@ std::optional<std::string> BarsToBreaks(std::string_view text);
 // Replaces subtitles with the file named by fileBoxText (trimmed of spaces), frames converted
 // to seconds at the rate read from frameRateText. On failure, subtitles holds the entries read
 // before the failing line plus that line's entry as far as it was filled.
+// progress, when given, is called after every kLoadProgressBytes read, so that a window can keep
+// repainting through a long load.
 // A SubRip file (DetectSubtitleFormat) ignores the rate: each entry starts and ends at the
 // whole seconds in which its times lie, its text lines are joined by CR LF and its styling
 // tags are dropped (StripSubRipTags). A malformed entry fails at its line, keeping the
 // entries before it.
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
-                          std::vector<SubtitleEntry>& subtitles);
+                          SubtitleList& subtitles, const LoadProgress& progress = {});
 
 }  // namespace trelvo

@@ -8,7 +8,7 @@ namespace trelvo {
 namespace {
 
 TEST(SettlePlayStart, EmptyFileBoxLoadsNothing) {
-    std::vector<SubtitleEntry> subtitles = {{7, 8, "kept"}};
+    SubtitleList subtitles = {{7, 8, "kept"}};
     EXPECT_FALSE(SettlePlayStart({"", "25", "0"}, subtitles));
     ASSERT_EQ(subtitles.size(), 1u);
     EXPECT_EQ(subtitles[0].text, "kept");
@@ -17,7 +17,7 @@ TEST(SettlePlayStart, EmptyFileBoxLoadsNothing) {
 TEST(SettlePlayStart, LoadsTheListAndReadsTheStart) {
     const test::TempFolder folder;
     const std::string file = folder.Write("film.sub", "{50}{100}A|B\r\n");
-    std::vector<SubtitleEntry> subtitles = {{7, 8, "replaced"}};
+    SubtitleList subtitles = {{7, 8, "replaced"}};
     const std::optional<PlayStart> start = SettlePlayStart({file, "25", "0:1:5"}, subtitles);
     ASSERT_TRUE(start);
     EXPECT_TRUE(start->load.Ok());
@@ -30,7 +30,7 @@ TEST(SettlePlayStart, LoadsTheListAndReadsTheStart) {
 
 TEST(SettlePlayStart, ReportsWhatCannotPlayWithoutHidingTheRest) {
     const test::TempFolder folder;
-    std::vector<SubtitleEntry> subtitles;
+    SubtitleList subtitles;
     const std::optional<PlayStart> start =
         SettlePlayStart({folder.File("missing.sub"), "25", "99999999999"}, subtitles);
     ASSERT_TRUE(start);

@@ -224,7 +224,7 @@ TEST_F(PlaybackEngineTest, StartInsideARunningPlaybackUnwindsBothLoops) {
 TEST(FindStartIndex, FirstEntryStartingAtOrAfter) {
     PlaybackState state;
     ScriptedHost host(state);
-    state.Subtitles = kThree;
+    state.Subtitles = SubtitleList(kThree);
     std::int32_t index = 0;
     host.engine.FindStartIndex(index, 5);
     EXPECT_EQ(index, 1);

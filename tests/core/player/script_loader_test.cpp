@@ -55,7 +55,7 @@ class LoadSubtitlesTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& bytes) { return folder_.Write("film.sub", bytes); }
     test::TempFolder folder_;
-    std::vector<SubtitleEntry> list_;
+    SubtitleList list_;
 };
 
 TEST_F(LoadSubtitlesTest, ConvertsFramesToSecondsAndBarsToBreaks) {

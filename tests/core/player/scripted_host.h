@@ -61,7 +61,7 @@ public:
     // Play pressed: the scripted list and load outcome, and the start text, make the start.
     void Play() {
         ++loads;
-        state_.Subtitles = list;
+        state_.Subtitles = SubtitleList(list);
         refusal = engine.BtnPlay_Click(PlayStart{loadOutcome, ParseClockText(startText)});
     }
 

@@ -1,0 +1,65 @@
+#pragma once
+// The list the player plays, kept compact: 16 bytes per entry beside its text, the texts end to
+// end, all in fixed blocks that never move, so a file of short lines loads into less than twice
+// its size and growing the list never copies it.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "formats/microdvd.h"
+
+namespace trelvo {
+
+// Items in blocks of kBlock, allocated as the array grows and never moved.
+template <typename T, std::size_t kBlock>
+class BlockArray {
+public:
+    std::size_t size() const { return size_; }
+    void push_back(const T& item) {
+        if (size_ % kBlock == 0)
+            blocks_.push_back(std::make_unique_for_overwrite<T[]>(kBlock));
+        blocks_.back()[size_ % kBlock] = item;
+        ++size_;
+    }
+    const T& operator[](std::size_t index) const { return blocks_[index / kBlock][index % kBlock]; }
+    void clear() {
+        std::vector<std::unique_ptr<T[]>>().swap(blocks_);
+        size_ = 0;
+    }
+
+private:
+    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::size_t size_ = 0;
+};
+
+class SubtitleList {
+public:
+    SubtitleList() = default;
+    SubtitleList(std::initializer_list<SubtitleEntry> entries);
+    explicit SubtitleList(const std::vector<SubtitleEntry>& entries);
+
+    void clear();
+    bool empty() const { return slots_.size() == 0; }
+    std::size_t size() const { return slots_.size(); }
+
+    // The start and end are whole seconds in the 32-bit range, as the loader gives them.
+    void push_back(const SubtitleEntry& entry);
+    // A copy of entry index, text included.
+    SubtitleEntry operator[](std::size_t index) const;
+    // Entry index's start, without copying its text.
+    double StartOf(std::size_t index) const { return slots_[index].start; }
+
+private:
+    struct Slot {
+        std::int32_t start;
+        std::int32_t end;
+        std::uint64_t textEnd;  // the text runs from the previous entry's textEnd to here
+    };
+    BlockArray<Slot, 4096> slots_;
+    BlockArray<char, 65536> texts_;
+};
+
+}  // namespace trelvo

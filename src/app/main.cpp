@@ -2,6 +2,7 @@
 // when the main window closes. `trelvo FILE` starts with FILE in the file box.
 
 #include <QApplication>
+#include <QSettings>
 #include <iostream>
 
 #include "platform/display_platform.h"
@@ -17,6 +18,10 @@
 int main(int argc, char** argv) {
     trelvo::PreferX11DisplayPlatform();
     QApplication app(argc, argv);  // takes Qt's own options out of argv
+    // Qt's file dialog keeps its history and last folder in Qt's own user settings; the program
+    // writes nothing but its settings files and the tools' outputs, so those go to a folder that
+    // cannot exist. (Windows keeps them in the registry, which this does not reach.)
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     trelvo::AppState state;
     // Language files live beside the executable; the settings too, unless that folder is an
     // installed copy's or cannot be written.

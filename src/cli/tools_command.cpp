@@ -7,8 +7,8 @@
 
 #include "cli/command_line.h"
 #include "formats/clock_text.h"
+#include "formats/file_names.h"
 #include "formats/number_text.h"
-#include "formats/text_lines.h"
 #include "formats/text_rules.h"
 #include "player/playback_simulation.h"
 #include "tools/convert.h"

@@ -36,7 +36,7 @@ RegularFile OpenOutput(const std::string& path, std::initializer_list<const Regu
             return output;
         }
     }
-    if (!output.Truncate()) {
+    if (!output.Truncate(0)) {
         output.Close();
         output.error_ = FileError::NoAccess;
     }

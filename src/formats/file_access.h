@@ -64,8 +64,8 @@ public:
     bool Write(const char* data, std::size_t size);
     // Moves the current position to offset bytes from the start.
     bool Seek(std::uint64_t offset);
-    // Cuts the file to length 0 and moves the position to its start.
-    bool Truncate();
+    // Cuts the file to length bytes and moves the position to its start.
+    bool Truncate(std::uint64_t length);
     // Closes the file; false when the system reports a failure (a deferred write error).
     bool Close();
 

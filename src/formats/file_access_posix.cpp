@@ -105,8 +105,8 @@ bool RegularFile::Seek(std::uint64_t offset) {
     return IsOpen() && ::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) >= 0;
 }
 
-bool RegularFile::Truncate() {
-    return IsOpen() && ::ftruncate(Descriptor(handle_), 0) == 0 && Seek(0);
+bool RegularFile::Truncate(std::uint64_t length) {
+    return IsOpen() && ::ftruncate(Descriptor(handle_), static_cast<off_t>(length)) == 0 && Seek(0);
 }
 
 bool RegularFile::Close() {

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "formats/file_access.h"
+#include "formats/wide_names_win32.h"
 
 namespace trelvo {
 namespace {
@@ -40,11 +41,12 @@ RegularFile::RegularFile(const std::string& path, Access access) {
             flags |= _O_WRONLY | _O_CREAT | _O_EXCL;
             break;
     }
-    const int fd = ::_open(path.c_str(), flags, _S_IREAD | _S_IWRITE);
+    const std::wstring wide = WideName(path);
+    const int fd = ::_wopen(wide.c_str(), flags, _S_IREAD | _S_IWRITE);
     if (fd < 0) {
         // Opening a folder fails with EACCES on Windows; tell it apart afterwards.
         struct _stat64 status {};
-        error_ = ::_stat64(path.c_str(), &status) == 0 && !(status.st_mode & _S_IFREG)
+        error_ = ::_wstat64(wide.c_str(), &status) == 0 && !(status.st_mode & _S_IFREG)
                      ? FileError::NotRegular
                      : ErrorOfErrno(errno);
         return;
@@ -97,8 +99,9 @@ bool RegularFile::Seek(std::uint64_t offset) {
            ::_lseeki64(Descriptor(handle_), static_cast<__int64>(offset), SEEK_SET) >= 0;
 }
 
-bool RegularFile::Truncate() {
-    return IsOpen() && ::_chsize_s(Descriptor(handle_), 0) == 0 && Seek(0);
+bool RegularFile::Truncate(std::uint64_t length) {
+    return IsOpen() && ::_chsize_s(Descriptor(handle_), static_cast<__int64>(length)) == 0 &&
+           Seek(0);
 }
 
 bool RegularFile::Close() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
 namespace trelvo {
@@ -168,11 +167,6 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
             ++start;
     }
     return lines;
-}
-
-bool IsPlainFile(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
 }  // namespace trelvo

@@ -108,8 +108,4 @@ private:
 // The lines of a whole text held in memory, by the same rules as TextLineReader.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
-// True when path names an existing regular file (folders do not count). Only a hint for what
-// to offer: the opening itself decides (file_access.h).
-bool IsPlainFile(const std::string& path);
-
 }  // namespace trelvo

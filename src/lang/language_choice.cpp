@@ -1,9 +1,7 @@
 #include "lang/language_choice.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "formats/text_rules.h"
 #include "lang/language_folder.h"
@@ -26,6 +24,10 @@ std::optional<std::string> ReadChoiceOrWriteDefault(const std::string& path) {
     const std::uint64_t length = file.Length();
     if (!HoldsOneRecord(length, kRecordSize)) {
         file.WriteRecord1(FixedWidth(kDefaultLanguage, kRecordSize));
+        // A file of 150 bytes or more fails the one-record test at every start, so a choice
+        // saved into it would never come back: cut it to its one record.
+        if (length > kRecordSize)
+            file.CutTo(kRecordSize);
         return std::nullopt;
     }
     std::string record = file.ReadRecord1(kRecordSize);
@@ -34,25 +36,14 @@ std::optional<std::string> ReadChoiceOrWriteDefault(const std::string& path) {
     return FixedWidth(record, kRecordSize);
 }
 
-// A file of 150 bytes or more fails the one-record test at every start, so a choice saved into
-// it would never come back: cut it to its one record.
-void CutToOneRecord(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kRecordSize)
-        std::filesystem::resize_file(path, kRecordSize, error);
-}
-
 }  // namespace
 
 void LoadLanguageChoice(const std::string& settingsFolder,
                         const std::vector<std::string>& languageFolders, LanguageTable& table) {
-    const std::string path = ProgramFilePath(settingsFolder, kChoiceFileName);
-    const std::optional<std::string> name = ReadChoiceOrWriteDefault(path);
+    const std::optional<std::string> name =
+        ReadChoiceOrWriteDefault(ProgramFilePath(settingsFolder, kChoiceFileName));
     if (name)
         LoadLanguageNamed(languageFolders, *name, table);
-    else
-        CutToOneRecord(path);
 }
 
 void SaveLanguageChoice(const std::string& settingsFolder, std::string_view name) {

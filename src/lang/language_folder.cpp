@@ -1,9 +1,8 @@
 #include "lang/language_folder.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
+#include "formats/file_names.h"
 #include "formats/text_rules.h"
 #include "lang/language_file.h"
 #include "platform/program_folder.h"
@@ -39,18 +38,8 @@ bool HasLanguageExtension(std::string_view name) {
 }  // namespace
 
 std::vector<std::string> ListLanguageFiles(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> names;
-    std::error_code error;
-    fs::directory_iterator entries(fs::path(folder), error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        std::error_code typeError;
-        if (!entries->is_regular_file(typeError))
-            continue;
-        std::string name = entries->path().filename().string();
-        if (HasLanguageExtension(name))
-            names.push_back(std::move(name));
-    }
+    std::vector<std::string> names = ListPlainFiles(folder);
+    std::erase_if(names, [](const std::string& name) { return !HasLanguageExtension(name); });
     std::sort(names.begin(), names.end(), CaselessLess);
     return names;
 }
@@ -72,7 +61,7 @@ bool IsFolderFileName(std::string_view name) {
     if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
         return false;
     // A drive ("C:name" on Windows) would leave the folder as surely as a separator.
-    return !std::filesystem::path(name).has_root_path();
+    return !StartsWithDrive(name);
 }
 
 void LoadLanguageNamed(const std::vector<std::string>& folders, std::string_view name,
@@ -82,8 +71,7 @@ void LoadLanguageNamed(const std::vector<std::string>& folders, std::string_view
         return;
     for (const std::string& folder : folders) {
         const std::string path = ProgramFilePath(folder, trimmed);
-        std::error_code error;
-        if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
+        if (IsPlainFile(path)) {
             LoadLanguage(path, table);
             return;
         }

@@ -1,15 +1,16 @@
-#include "platform/executable_folder.h"
-
 #include <windows.h>
+
+#include "formats/wide_names_win32.h"
+#include "platform/executable_folder.h"
 
 namespace trelvo {
 
 std::string ExecutableFolder() {
-    // Narrow (ANSI code page) names, as the program's files are opened with narrow names.
-    std::string path(MAX_PATH, '\0');
+    // The wide name, so that a folder under a non-Latin user name keeps every character.
+    std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
-            GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
             return {};
         if (length < path.size()) {
@@ -18,11 +19,11 @@ std::string ExecutableFolder() {
         }
         path.resize(path.size() * 2);  // cut: try again with room to spare
     }
-    const std::size_t separator = path.find_last_of("\\/");
-    if (separator == std::string::npos)
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator == std::wstring::npos)
         return {};
     // "C:\trelvo.exe" keeps its separator, so the folder stays the drive's root.
-    return path.substr(0, separator == 2 && path[1] == ':' ? 3 : separator);
+    return ProgramName(path.substr(0, separator == 2 && path[1] == L':' ? 3 : separator));
 }
 
 }  // namespace trelvo

@@ -25,6 +25,8 @@ bool RecordFile::WriteRecord1(std::string_view record) {
     return file_.Seek(0) && file_.Write(record.data(), record.size());
 }
 
+bool RecordFile::CutTo(std::uint64_t length) { return file_.Truncate(length); }
+
 bool HoldsOneRecord(std::uint64_t length, std::size_t recordSize) {
     const double records =
         std::nearbyint(static_cast<double>(length) / static_cast<double>(recordSize));

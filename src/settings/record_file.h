@@ -24,6 +24,8 @@ public:
     // Overwrites the file's first bytes with record; the bytes after them are left alone.
     // False when the write fails.
     bool WriteRecord1(std::string_view record);
+    // Cuts the file to its first length bytes; false when that fails.
+    bool CutTo(std::uint64_t length);
 
 private:
     RegularFile file_;

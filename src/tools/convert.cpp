@@ -1,8 +1,8 @@
 #include "tools/convert.h"
 
 #include <cmath>
-#include <filesystem>
 
+#include "formats/file_names.h"
 #include "formats/microdvd.h"
 #include "formats/number_text.h"
 #include "formats/subrip.h"
@@ -57,8 +57,7 @@ struct Output {
 std::optional<ToolFailure> OpenFailure(const Output& output) {
     if (output.writer.IsOpen())
         return std::nullopt;
-    std::error_code error;
-    if (std::filesystem::exists(output.path, error))
+    if (PathExists(output.path))
         return ToolFailure{ToolFailureKind::OutputExists, output.path};
     return ToolFailure{ToolFailureKind::CannotCreateOutput, output.path};
 }
@@ -138,10 +137,17 @@ std::optional<ToolFailure> SubRipToMicroDvd(const std::string& inputPath, double
 }  // namespace
 
 std::string ConvertedPath(std::string_view inputPath, bool toSubRip) {
-    const std::filesystem::path input(inputPath);
-    std::filesystem::path output = input;
-    output.replace_extension(toSubRip ? ".srt" : ".sub");
-    return output.string();
+    std::size_t nameStart = inputPath.size();
+    while (nameStart > 0 && !IsPathSeparator(inputPath[nameStart - 1]))
+        --nameStart;
+    const std::string_view name = inputPath.substr(nameStart);
+    // The extension starts at the name's last dot; a leading dot (".hidden") starts none.
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name == "..")
+        dot = name.size();
+    std::string output(inputPath.substr(0, nameStart + dot));
+    output += toSubRip ? ".srt" : ".sub";
+    return output;
 }
 
 std::optional<std::int64_t> FrameToMilliseconds(double frame, double rate) {

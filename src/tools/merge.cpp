@@ -1,10 +1,9 @@
 #include "tools/merge.h"
 
-#include <filesystem>
+#include <string>
 #include <utility>
 
-#include <string>
-
+#include "formats/file_names.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "tools/frame_conversion.h"
@@ -13,21 +12,6 @@
 
 namespace trelvo {
 namespace {
-
-// Same file whichever way it is named (relative, through links, or a hard link to it).
-bool NameTheSameFile(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::equivalent(a, b, error))
-        return true;
-    const fs::path canonicalA = fs::weakly_canonical(a, error);
-    if (error)
-        return a == b;
-    const fs::path canonicalB = fs::weakly_canonical(b, error);
-    if (error)
-        return a == b;
-    return canonicalA == canonicalB;
-}
 
 // Copies one part into output shifted by offset; on success lastEnd is the end frame of the
 // part's last line as read.

@@ -8,9 +8,9 @@
 
 #include "formats/clock_text.h"
 #include "formats/failure_place.h"
+#include "formats/file_names.h"
 #include "formats/frame_rates.h"
 #include "formats/number_text.h"
-#include "formats/text_lines.h"
 #include "formats/text_rules.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/retime.h"

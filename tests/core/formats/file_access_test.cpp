@@ -1,12 +1,12 @@
 #include "formats/file_access.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
+#include <vector>
 
+#include "file_access_rows.h"
 #include "param_names.h"
 #include "temp_folder.h"
 
@@ -15,26 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Access = RegularFile::Access;
-
-// Each row names a path the test prepares; a FIFO among them must be refused without the
-// open blocking (the test would hang otherwise).
-struct OpenRow {
-    const char* name;
-    std::function<std::string(const test::TempFolder&)> prepare;
-    FileError read;    // the outcome of opening for reading
-    FileError update;  // the outcome of opening for update
-};
-
-std::string MakeFifo(const test::TempFolder& folder) {
-    const std::string path = folder.File("fifo");
-    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    return path;
-}
-
-std::string MakeSymlinkToFile(const test::TempFolder& folder) {
-    fs::create_symlink(folder.Write("target", "abc"), folder.File("link"));
-    return folder.File("link");
-}
+using test::OpenRow;
+using test::OutputRow;
 
 class OpenTest : public ::testing::TestWithParam<OpenRow> {
 protected:
@@ -52,12 +34,11 @@ TEST_P(OpenTest, OnlyRegularFilesOpen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, OpenTest,
-    ::testing::Values(
+// The rows every platform has, then the platform's own.
+std::vector<OpenRow> OpenRows() {
+    std::vector<OpenRow> rows = {
         OpenRow{"regular", [](auto& f) { return f.Write("a", "abc"); }, FileError::None,
                 FileError::None},
-        OpenRow{"symlink_to_regular", MakeSymlinkToFile, FileError::None, FileError::None},
         OpenRow{"missing_created_only_for_update", [](auto& f) { return f.File("new"); },
                 FileError::Missing, FileError::None},
         OpenRow{"missing_folder", [](auto& f) { return f.File("no/such"); }, FileError::Missing,
@@ -66,10 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                 FileError::Missing},
         OpenRow{"folder", [](auto& f) { return f.Folder(); }, FileError::NotRegular,
                 FileError::NotRegular},
-        OpenRow{"fifo", MakeFifo, FileError::NotRegular, FileError::NotRegular},
-        OpenRow{"endless_device", [](auto&) { return std::string("/dev/zero"); },
-                FileError::NotRegular, FileError::NotRegular}),
-    trelvo::test::RowName());
+    };
+    for (OpenRow& row : test::PlatformOpenRows())
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OpenTest, ::testing::ValuesIn(OpenRows()), trelvo::test::RowName());
 
 TEST(RegularFileTest, UpdateNeverEmptiesAndReadsWritesSeeks) {
     test::TempFolder folder;
@@ -85,14 +69,6 @@ TEST(RegularFileTest, UpdateNeverEmptiesAndReadsWritesSeeks) {
     EXPECT_TRUE(file.Close());
     EXPECT_EQ(folder.Read("a"), "aXYdef");
 }
-
-// The output names a file that may be an input; the input must survive any refusal.
-struct OutputRow {
-    const char* name;
-    // Makes the output path beside the input at inputPath.
-    std::function<std::string(const test::TempFolder&, const std::string& inputPath)> prepare;
-    FileError expected;
-};
 
 class OutputTest : public ::testing::TestWithParam<OutputRow> {
 protected:
@@ -118,30 +94,29 @@ TEST_P(OutputTest, EmptiedOnlyWhenNotAnInput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, OutputTest,
-    ::testing::Values(
+std::vector<OutputRow> OutputRows() {
+    std::vector<OutputRow> rows = {
         OutputRow{"new_file", [](auto& f, auto&) { return f.File("in.sub.txt"); }, FileError::None},
         OutputRow{"old_file_emptied", [](auto& f, auto&) { return f.Write("in.sub.txt", "old"); },
                   FileError::None},
         OutputRow{"same_name", [](auto&, auto& in) { return in; }, FileError::SameAsInput},
-        OutputRow{"symlink_to_input",
-                  [](auto& f, auto& in) {
-                      fs::create_symlink(in, f.File("in.sub.txt"));
-                      return f.File("in.sub.txt");
-                  },
-                  FileError::SameAsInput},
         OutputRow{"hard_link_to_input",
                   [](auto& f, auto& in) {
                       fs::create_hard_link(in, f.File("in.sub.txt"));
                       return f.File("in.sub.txt");
                   },
                   FileError::SameAsInput},
-        OutputRow{"fifo", [](auto& f, auto&) { return MakeFifo(f); }, FileError::NotRegular},
         OutputRow{"folder", [](auto& f, auto&) { return f.Folder(); }, FileError::NotRegular},
         OutputRow{"missing_folder", [](auto& f, auto&) { return f.File("no/such"); },
-                  FileError::Missing}),
-    trelvo::test::RowName());
+                  FileError::Missing},
+    };
+    for (OutputRow& row : test::PlatformOutputRows())
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OutputTest, ::testing::ValuesIn(OutputRows()),
+                         trelvo::test::RowName());
 
 }  // namespace
 }  // namespace trelvo

@@ -1,15 +1,17 @@
 #include "player/command_line_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
+#include "command_line_file_refusal.h"
 #include "temp_folder.h"
 
 namespace trelvo {
 namespace {
 
+using test::ExpectRefused;
+using test::RefusalCase;
 using test::TempFolder;
 
 TEST(ReadablePlainFileTest, PlainFileGivesItsAbsolutePath) {
@@ -27,21 +29,11 @@ TEST(ReadablePlainFileTest, PlainFileGivesItsAbsolutePath) {
 TEST(ReadablePlainFileTest, AnythingElseGivesOneLineSayingWhy) {
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "Folder.sub");
-    // A FIFO would block an open for reading: it must be refused without being opened.
-    ASSERT_EQ(mkfifo(folder.File("pipe.sub").c_str(), 0600), 0);
-    struct Case {
-        std::string name;
-        const char* why;
-    };
-    for (const Case& c :
-         {Case{"", "no such file"}, Case{folder.File("missing.sub"), "no such file"},
-          Case{folder.File("Folder.sub"), "not a plain file"},
-          Case{folder.File("pipe.sub"), "not a plain file"}}) {
-        std::string error;
-        EXPECT_EQ(ReadablePlainFile(c.name, error), std::nullopt) << c.name;
-        EXPECT_NE(error.find(c.why), std::string::npos) << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-    }
+    for (const RefusalCase& c :
+         {RefusalCase{"", "no such file"}, RefusalCase{folder.File("missing.sub"), "no such file"},
+          RefusalCase{folder.File("no/such.sub"), "no such file"},
+          RefusalCase{folder.File("Folder.sub"), "not a plain file"}})
+        ExpectRefused(c);
 }
 
 }  // namespace

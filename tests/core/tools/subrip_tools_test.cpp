@@ -8,6 +8,7 @@
 
 #include "formats/clock_text.h"
 #include "param_names.h"
+#include "platform/program_folder.h"
 #include "temp_folder.h"
 #include "tools/convert.h"
 #include "tools/frame_rate_estimate.h"
@@ -147,6 +148,12 @@ TEST(ConvertedPath, ReplacesTheExtension) {
     EXPECT_EQ(ConvertedPath("film.srt", false), "film.sub");
     EXPECT_EQ(ConvertedPath("a.b/film", true), "a.b/film.srt");
     EXPECT_EQ(ConvertedPath("film.part1.srt", false), "film.part1.sub");
+    // A leading dot starts no extension, and neither does a folder's dot.
+    EXPECT_EQ(ConvertedPath(".hidden", true), ".hidden.srt");
+    EXPECT_EQ(ConvertedPath("dir/..", true), "dir/...srt");
+    const std::string sep = PathSep("");  // this platform's own separator
+    EXPECT_EQ(ConvertedPath("a.b" + sep + "film", true), "a.b" + sep + "film.srt");
+    EXPECT_EQ(ConvertedPath("a.b" + sep + ".film", false), "a.b" + sep + ".film.sub");
 }
 
 TEST(FrameTimes, RoundToTheNearestAndRefuseNoRate) {

@@ -1,0 +1,65 @@
+#include <filesystem>
+#include <system_error>
+
+#include "formats/file_names.h"
+
+// POSIX names are bytes: std::filesystem passes them through unchanged.
+namespace trelvo {
+
+namespace fs = std::filesystem;
+
+bool PathExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::exists(path, error);
+}
+
+bool IsPlainFile(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(path, error);
+}
+
+bool MakeFolders(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error);
+}
+
+std::vector<std::string> ListPlainFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator entries(fs::path(folder), error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        std::error_code typeError;
+        if (entries->is_regular_file(typeError))
+            names.push_back(entries->path().filename().string());
+    }
+    return names;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    if (path.empty())
+        return {};
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? std::string() : absolute.string();
+}
+
+bool NameTheSameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (fs::equivalent(a, b, error))
+        return true;
+    // A file that does not exist yet: compare where the names lead.
+    const fs::path canonicalA = fs::weakly_canonical(a, error);
+    if (error)
+        return a == b;
+    const fs::path canonicalB = fs::weakly_canonical(b, error);
+    if (error)
+        return a == b;
+    return canonicalA == canonicalB;
+}
+
+bool IsPathSeparator(char c) { return c == '/'; }
+
+bool StartsWithDrive(std::string_view) { return false; }
+
+}  // namespace trelvo

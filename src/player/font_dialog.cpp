@@ -8,6 +8,7 @@
 
 #include "formats/number_text.h"
 #include "widgets/display_text.h"
+#include "widgets/program_font.h"
 
 namespace trelvo {
 namespace {
@@ -35,6 +36,7 @@ FontDialog::FontDialog(const FontSettings& stored, QWidget* parent)
     : QDialog(parent), storedFace_(FontFace(stored)), shownFace_(DisplayText(storedFace_)) {
     setObjectName(QStringLiteral("FontDialog"));
     setWindowTitle(QStringLiteral("Font"));
+    UseProgramFont(this);
 
     CmbFace = MakeEditableBox(this, "CmbFace");
     CmbFace->addItems(QFontDatabase::families());

@@ -17,6 +17,7 @@
 #include "player/subtitle_bar.h"
 #include "trelvo_version.h"
 #include "widgets/clock_box_characters.h"
+#include "widgets/program_font.h"
 #include "widgets/shape_frame.h"
 #include "widgets/typed_character_filter.h"
 #include "widgets/window_layout.h"
@@ -58,6 +59,7 @@ Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<Ke
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvo  (Micro DVD)"));
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
+    UseProgramFont(this);
     background_.load(QStringLiteral(":/trelvo/background.png"));
     SetFixedClientTwips(this, 4980, 2265);
     BuildControls();

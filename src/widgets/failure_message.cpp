@@ -6,6 +6,7 @@
 #include <QSpacerItem>
 
 #include "widgets/display_text.h"
+#include "widgets/program_font.h"
 
 namespace trelvo {
 namespace {
@@ -18,6 +19,7 @@ constexpr int kTitleBarExtraPx = 120;
 void ShowFailureMessageBox(QWidget* parent, const std::string& cause) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Archivo Invalido - Invalid File"),
                     QStringLiteral("Trelvo"), QMessageBox::Ok, parent);
+    UseProgramFont(&box);
     box.setTextFormat(Qt::PlainText);
     if (!cause.empty()) {
         box.setInformativeText(DisplayText(cause));

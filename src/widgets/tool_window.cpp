@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/window_stacking.h"
+#include "widgets/program_font.h"
 #include "widgets/window_layout.h"
 
 namespace trelvo {
@@ -21,6 +22,7 @@ ToolWindow::ToolWindow(WindowContext& context, QWidget* mainWindow, int windowNu
       windowNumber_(windowNumber) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
+    UseProgramFont(this);
 }
 
 void ToolWindow::ShowOnTop() {

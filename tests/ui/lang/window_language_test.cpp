@@ -1,7 +1,15 @@
 // Language sections put on real windows: the section rules, and the shipped files on every
 // window that has a section.
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -139,7 +147,14 @@ struct ShippedCase {
 class ShippedOnWindowTest : public ProgramFolderUiTest,
                             public ::testing::WithParamInterface<ShippedCase> {
 protected:
-    // Opens the window as the program does, with the file remembered as the chosen language.
+    // Opens the case's window with its shipped file beside the program, remembered as chosen.
+    std::unique_ptr<QWidget> OpenWithShippedFile(const ShippedCase& c) {
+        QFile::copy(QString::fromStdString(ShippedPath(c.file)),
+                    QString::fromStdString(FilePath(c.file)));
+        SaveLanguageChoice(context_.programFolder, c.file);
+        return OpenWindow(c.window);
+    }
+    // Opens the window as the program does, with the remembered language.
     std::unique_ptr<QWidget> OpenWindow(int window) {
         if (window == 1) {
             auto main = std::make_unique<Form1>(context_, state_);
@@ -174,19 +189,72 @@ protected:
 
 TEST_P(ShippedOnWindowTest, EveryListedControlShowsTheFilesText) {
     const ShippedCase& c = GetParam();
-    QFile::copy(QString::fromStdString(ShippedPath(c.file)),
-                QString::fromStdString(FilePath(c.file)));
-    SaveLanguageChoice(context_.programFolder, c.file);
+    const std::unique_ptr<QWidget> window = OpenWithShippedFile(c);
     const std::vector<std::string> texts = ShippedTexts(FilePath(c.file));
     ASSERT_EQ(texts.size(), 25u);
 
-    const std::unique_ptr<QWidget> window = OpenWindow(c.window);
     int k = kSectionStart[c.window];
     for (const ControlText& row : ControlTexts(c.window)) {
         EXPECT_EQ(ShownText(*window, row.control, row.property).toStdString(), texts[k])
             << row.control;
         ++k;
     }
+}
+
+// A caption fits when a button's text lies within the button's contents, and a label, sized to
+// its text, lies within the window without running into another control. Returns the controls
+// whose captions do not fit, with what was measured.
+QStringList CaptionsThatDoNotFit(const QWidget& window) {
+    const auto isControl = [](const QWidget* widget) {
+        return qobject_cast<const QLabel*>(widget) ||
+               qobject_cast<const QAbstractButton*>(widget) ||
+               qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+               qobject_cast<const QAbstractItemView*>(widget);
+    };
+    QList<const QWidget*> controls;
+    for (const QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (widget->isVisibleTo(&window) && isControl(widget))
+            controls.append(widget);
+
+    QStringList faults;
+    for (const QWidget* control : controls) {
+        const QFontMetrics metrics = control->fontMetrics();
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const int room = button->style()
+                                 ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                                 .width();
+            if (metrics.horizontalAdvance(button->text()) > room)
+                faults << QStringLiteral("%1: %2 px of text in %3 px")
+                              .arg(button->objectName())
+                              .arg(metrics.horizontalAdvance(button->text()))
+                              .arg(room);
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (!label || label->text().isEmpty())
+            continue;
+        int textWidth = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+        if (textWidth > label->contentsRect().width())
+            faults << label->objectName() + QStringLiteral(": cut short");
+        if (!window.rect().contains(label->geometry()))
+            faults << label->objectName() + QStringLiteral(": beyond the window's edge");
+        for (const QWidget* other : controls)
+            if (other != label && other->geometry().intersects(label->geometry()))
+                faults << label->objectName() + QStringLiteral(" runs into ") + other->objectName();
+    }
+    return faults;
+}
+
+TEST_P(ShippedOnWindowTest, EveryCaptionFitsItsPlace) {
+    const ShippedCase& c = GetParam();
+    const std::unique_ptr<QWidget> window = OpenWithShippedFile(c);
+    const QStringList faults = CaptionsThatDoNotFit(*window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

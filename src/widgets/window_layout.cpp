@@ -42,6 +42,8 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
                         int top, int width, int height) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(objectName));
+    // Enter and keypad Enter press the focused button, as on Windows; Qt does so only in dialogs.
+    button->setAutoDefault(true);
     PlaceTwips(button, left, top, width, height);
     return button;
 }

@@ -19,7 +19,8 @@ void CenterOnScreen(QWidget* window);
 // top-left corner.
 void UseBackgroundPicture(QWidget* window);
 
-// A push button named objectName at (left, top) twips, width x height twips.
+// A push button named objectName at (left, top) twips, width x height twips; Enter and Space
+// press it while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption, int left,
                         int top, int width, int height);
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,12 +54,6 @@ Form6::Form6(WindowContext& context, QWidget* mainWindow)
     auto* search2 = MakeButton(this, "BtnSearch2", QStringLiteral("..."), 2880, 960, 375, 255);
     BtnFusionar = MakeButton(this, "BtnFusionar", BuiltIn("BtnFusionar"), 120, 1440, 1575, 255);
 
-    CD2 = new QFileDialog(this);
-    CD2->setObjectName(QStringLiteral("CD2"));
-    CD2->setFileMode(QFileDialog::ExistingFile);
-    CD2->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    CD2->setNameFilter(QString::fromLatin1(kSubtitleFileFilter));
-
     connect(search1, &QPushButton::clicked, this, &Form6::BtnSearch1_Click);
     connect(search2, &QPushButton::clicked, this, &Form6::BtnSearch2_Click);
     connect(BtnFusionar, &QPushButton::clicked, this, &Form6::BtnFusionar_Click);
@@ -74,9 +69,22 @@ void Form6::BtnSearch1_Click() { ChooseFileInto(Txt1File); }
 void Form6::BtnSearch2_Click() { ChooseFileInto(Txt2File); }
 
 void Form6::ChooseFileInto(QLineEdit* box) {
-    if (CD2->exec() != QDialog::Accepted || CD2->selectedFiles().isEmpty())
+    // A dialog kept for the next choice kept its name completion's popup too, which outlived
+    // the dialog and took the next click.
+    QFileDialog CD2(this);
+    CD2.setObjectName(QStringLiteral("CD2"));
+    CD2.setFileMode(QFileDialog::ExistingFile);
+    CD2.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    CD2.setNameFilter(QString::fromLatin1(kSubtitleFileFilter));
+    if (!lastFolder_.isEmpty())
+        CD2.setDirectory(lastFolder_);
+    if (CD2.exec() != QDialog::Accepted || CD2.selectedFiles().isEmpty()) {
+        lastFolder_ = CD2.directory().absolutePath();
         return;
-    box->setText(QDir::toNativeSeparators(CD2->selectedFiles().constFirst()));
+    }
+    const QString chosen = CD2.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    box->setText(QDir::toNativeSeparators(chosen));
 }
 
 void Form6::BtnFusionar_Click() {

@@ -4,7 +4,6 @@
 
 #include "widgets/tool_window.h"
 
-class QFileDialog;
 class QLineEdit;
 class QPushButton;
 
@@ -20,13 +19,14 @@ private:
     void BtnSearch1_Click();
     void BtnSearch2_Click();
     void BtnFusionar_Click();
-    // Shows CD2; a chosen file's name goes into box, a cancelled dialog leaves it as it was.
+    // Shows a file dialog (CD2) made for this choice alone; a chosen file's name goes into box,
+    // a cancelled dialog leaves it as it was.
     void ChooseFileInto(QLineEdit* box);
 
     QLineEdit* Txt1File;
     QLineEdit* Txt2File;
     QPushButton* BtnFusionar;
-    QFileDialog* CD2;  // one dialog for both boxes, so it remembers the folder
+    QString lastFolder_;  // of the last file chosen, else where the last dialog was left
 };
 
 }  // namespace trelvo

@@ -1,8 +1,12 @@
 #include "tools/merge_window.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +145,40 @@ TEST_F(MergeWindowTest, SearchButtonsFillTheirBoxAndCancelLeavesIt) {
     auto canceller = WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     Control<QPushButton>(*window, "BtnSearch2")->click();
     EXPECT_EQ(Control<QLineEdit>(*window, "Txt2File")->text(), "kept.sub");
+    window->close();
+}
+
+TEST_F(MergeWindowTest, EachSearchOpensAFreshDialogThatLeavesNothingBehind) {
+    const std::string chosen = WriteFile("chosen.sub", "{1}{2}a\r\n");
+    Form6* window = Open();
+
+    QPointer<QFileDialog> first;
+    QPointer<QWidget> firstPopup;
+    auto chooser = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        first = dialog;
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        // The name box's completion popup, which showed over the next window when it outlived
+        // its dialog.
+        firstPopup = name->completer()->popup();
+        name->setText(QString::fromStdString(chosen));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    Control<QPushButton>(*window, "BtnSearch1")->click();
+    ASSERT_EQ(Control<QLineEdit>(*window, "Txt1File")->text().toStdString(), chosen);
+    EXPECT_TRUE(first.isNull()) << "the dialog outlived its choice";
+    EXPECT_TRUE(firstPopup.isNull()) << "its completion popup outlived it";
+
+    QPointer<QFileDialog> second;
+    QString secondFolder;
+    auto canceller = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        second = dialog;
+        secondFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    Control<QPushButton>(*window, "BtnSearch2")->click();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(secondFolder, QDir(QString::fromStdString(context_.programFolder)).absolutePath())
+        << "the next dialog opens where the last one was left";
     window->close();
 }
 

@@ -129,6 +129,8 @@ void Form1::EndPlayback(double stopSecond) {
         keys_->Unwatch(key);
     // Once the window is closed, a playback still unwinding brings nothing back.
     if (!closing_) {
+        // Minimised when playback started, it would come back minimised and out of sight.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         SetTopmost(this);
     }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -21,6 +25,32 @@ namespace {
 
 using test::Above;
 using test::Xdo;
+
+// What xwininfo says of a window's field, such as "Map State" or "Absolute upper-left X".
+QString WindowInfo(WId window, const QString& field) {
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", QString::number(window)});
+    xwininfo.waitForFinished(10000);
+    const QRegularExpression line(QRegularExpression::escape(field) + R"(:\s*(\S+))");
+    return line.match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput())).captured(1);
+}
+
+// The window with the frame the window manager drew around it, in screen coordinates.
+QRect FrameOnScreen(WId window) {
+    const QRect client(WindowInfo(window, "Absolute upper-left X").toInt(),
+                       WindowInfo(window, "Absolute upper-left Y").toInt(),
+                       WindowInfo(window, "Width").toInt(), WindowInfo(window, "Height").toInt());
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"});
+    xprop.waitForFinished(10000);
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QStringList extents =
+        QString::fromLocal8Bit(xprop.readAllStandardOutput()).section('=', 1).split(',');
+    if (extents.size() != 4)
+        return {};
+    return client.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
+                           extents[3].toInt());
+}
 
 class MainWindowDesktopTest : public test::ProgramFolderUiTest {
 protected:
@@ -53,6 +83,29 @@ protected:
 
     std::unique_ptr<Form1> form_;
 };
+
+TEST_F(MainWindowDesktopTest, FrameIsCentredOnTheScreen) {
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
+    const WId window = form_->windowHandle()->winId();
+    QRect frame;
+    // The frame is known only once the window manager has drawn it.
+    QTRY_VERIFY_WITH_TIMEOUT((frame = FrameOnScreen(window)).height() > form_->height() &&
+                                 (frame.center() - screenCentre).manhattanLength() <= 2,
+                             3000);
+}
+
+TEST_F(MainWindowDesktopTest, MinimisedWindowComesBackWhenPlaybackEnds) {
+    test::TxtFileName(*form_)->setText(
+        QString::fromStdString(WriteFile("film.sub", "{0}{24}A\r\n")));
+    const WId window = form_->windowHandle()->winId();
+    Xdo({"windowminimize", "--sync", QString::number(window)});
+    QTRY_VERIFY(form_->isMinimized());
+
+    form_->BtnPlay_Click();  // returns when the playback has ended
+
+    QTRY_COMPARE_WITH_TIMEOUT(WindowInfo(window, "Map State"), QString("IsViewable"), 3000);
+    EXPECT_FALSE(form_->isMinimized());
+}
 
 struct ToolRow {
     const char* name;

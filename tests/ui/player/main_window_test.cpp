@@ -436,6 +436,34 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     EXPECT_EQ(form_->KeyArmed, true) << "armed again by the tick that played";
 }
 
+TEST_F(HotkeyTest, ClosingDuringPlaybackEndsItAndTheWindowStaysClosed) {
+    // Ten seconds of text: only the close can end this playback in time.
+    test::TxtFileName(*form_)->setText(
+        QString::fromStdString(WriteFile("long.sub", "{0}{240}A\r\n")));
+    bool closed = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (form_->Bar() && !closed)
+            closed = form_->close();
+    });
+    closer.start();
+    form_->BtnPlay_Click();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(form_->Bar(), nullptr) << "the bar is gone";
+    EXPECT_LT(form_->Engine().Fields().CurrentSecond, 10) << "playback ended before its last entry";
+    EXPECT_FALSE(form_->isVisible()) << "the end of playback brought the closed window back";
+    EXPECT_FALSE(keys_->Watched(kVkX)) << "the hotkey stays off";
+}
+
+TEST_F(HotkeyTest, MinimisedWhenPlaybackStartsShownWhenItEnds) {
+    test::TxtFileName(*form_)->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
+    form_->showMinimized();
+    form_->BtnPlay_Click();
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_FALSE(form_->isMinimized()) << "back, but out of sight";
+}
+
 TEST_F(MainWindowTest, HotkeyArmsOnceThenWaitsForXWithoutPolling) {
     test::TxtFileName(*form_)->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     QTest::qWait(300);

@@ -55,8 +55,9 @@ TEST_P(MergeSpellingTest, RefusedWithEveryFileAsItWas) {
     const SpellingRow& row = GetParam();
     WideTempFolder folder;
     ASSERT_TRUE(WriteWide(folder.Wide(L"big.sub"), kPart1));
-    if (row.mergedExists)
+    if (row.mergedExists) {
         ASSERT_TRUE(WriteWide(folder.Wide(L"big.sub.txt"), kKeep));
+    }
     const int filesBefore = test::CountWide(folder.WideFolder());
     const std::string part1 = folder.Name("big.sub");
     const std::string part2 = folder.Name(row.part2);

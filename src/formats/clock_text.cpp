@@ -57,9 +57,17 @@ std::optional<double> ParseClockText(std::string_view text) {
 }
 
 std::string StopTimeText(double seconds) {
-    const double hours = std::floor(seconds / 60 / 60);
-    const double minutes = std::floor(seconds / 60) - 60 * hours;
-    const double rest = std::floor(seconds) - 3600 * hours - 60 * minutes;
+    double hours = std::floor(seconds / 60 / 60);
+    double minutes = std::floor(seconds / 60) - 60 * hours;
+    double rest = std::floor(seconds) - 3600 * hours - 60 * minutes;
+    // In the last hour of the 32-bit range the hours alone would pass its bottom, which the
+    // parse refuses: one hour more, with minutes and seconds counted back, still reads back.
+    if (hours * 3600 < INT32_MIN && seconds >= INT32_MIN) {
+        hours += 1;
+        const auto back = static_cast<std::int64_t>(std::floor(seconds) - 3600 * hours);
+        minutes = static_cast<double>(back / 60);
+        rest = static_cast<double>(back % 60);
+    }
     return NumberText(hours) + ":" + NumberText(minutes) + ":" + NumberText(rest);
 }
 

@@ -16,7 +16,9 @@ namespace trelvo {
 std::optional<double> ParseClockText(std::string_view text);
 
 // "H:M:S" with 0 <= M, S <= 59 and H the floor of the hours (negative for negative seconds),
-// each part as plain digits: 83 -> "0:1:23", -1 -> "-1:59:59". ParseClockText reads it back.
+// each part as plain digits: 83 -> "0:1:23", -1 -> "-1:59:59". ParseClockText reads it back:
+// in the range's last 848 seconds, where H x 3600 is below it, H is one more and M and S are
+// counted back instead (-2147483648 -> "-596523:-14:-8").
 std::string StopTimeText(double seconds);
 
 }  // namespace trelvo

@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Seconds, StopTimeTextTest,
                                            StopCase{"day_and_more", 25 * 3600 + 61, "25:1:1"},
                                            StopCase{"minus_one", -1, "-1:59:59"},
                                            StopCase{"minus_three", -3, "-1:59:57"},
-                                           StopCase{"minus_hour_and_one", -3601, "-2:59:59"}),
+                                           StopCase{"minus_hour_and_one", -3601, "-2:59:59"},
+                                           // The hours alone must not pass the 32-bit bottom.
+                                           StopCase{"last_whole_hour", -2147482800, "-596523:0:0"},
+                                           StopCase{"past_last_hour", -2147482801, "-596523:0:-1"},
+                                           StopCase{"bottom", -2147483648.0, "-596523:-14:-8"}),
                          trelvo::test::RowName());
 
 }  // namespace

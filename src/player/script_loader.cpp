@@ -75,8 +75,7 @@ std::optional<std::int32_t> FRate(std::string_view frameText, double rate) {
 }
 
 std::optional<std::string> BarsToBreaks(std::string_view text) {
-    // Most texts hold no bar: taken as they are, short ones need no allocation of their own,
-    // which is most of the time a large file takes to load.
+    // Most texts hold no bar: one copy, without the character-by-character rewrite.
     if (text.find('|') == std::string_view::npos)
         return std::string(text);
     std::string result;

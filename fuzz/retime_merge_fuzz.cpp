@@ -1,6 +1,7 @@
 // Re-timing and merging small files: the merge's part 1 is a 1:1 re-timing without delay, so
 // the merged file always begins with that re-timed file, and equals it when the re-timing
-// failed (both stop at the same line). Neither tool ever changes an input.
+// failed (both stop at the same line) or the merge refused parts of different formats (before
+// touching any file). Neither tool ever changes an input.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Check(mergedBytes.compare(0, retimedBytes.size(), retimedBytes) == 0,
           "the merged file begins with part 1 re-timed 1:1");
-    if (retimed)
+    if (merged && merged->kind == trelvo::ToolFailureKind::MixedFormats)
+        Check(mergedBytes == retimedBytes, "a merge of mixed formats leaves the merged file");
+    else if (retimed)
         Check(merged && merged->line == retimed->line && mergedBytes == retimedBytes,
               "a part 1 that fails re-timing fails the merge at the same line");
     Check(

@@ -1,16 +1,55 @@
 // Re-timing and merging small files: the merge's part 1 is a 1:1 re-timing without delay, so
 // the merged file always begins with that re-timed file, and equals it when the re-timing
 // failed (both stop at the same line) or the merge refused parts of different formats (before
-// touching any file). Neither tool ever changes an input.
+// touching any file). SubRip files are compared by the entries they read as, since the merge
+// numbers part 1's entries from 1 where the re-timing keeps them as read. Neither tool ever
+// changes an input.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "formats/subrip_reader.h"
+#include "formats/subtitle_format.h"
 #include "fuzz_files.h"
 #include "tools/merge.h"
 #include "tools/retime.h"
 
 using trelvo::fuzz::Check;
+
+namespace {
+
+// The entries a SubRip file reads as, up to its end or its first problem.
+std::vector<trelvo::SubRipEntry> EntriesOf(const std::string& path) {
+    trelvo::SubRipReader reader(path);
+    std::vector<trelvo::SubRipEntry> entries;
+    for (trelvo::SubRipEntry entry; reader.Next(entry);)
+        entries.push_back(entry);
+    return entries;
+}
+
+std::vector<trelvo::SubRipEntry> NumberedFromOne(std::vector<trelvo::SubRipEntry> entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].number = std::to_string(i + 1);
+    return entries;
+}
+
+// Whether merged begins with (or, when whole, is) part 1 as re-timed.
+bool MergedBeginsWith(const std::string& retimed, const std::string& merged, bool subRip,
+                      bool whole) {
+    if (!subRip)
+        return whole ? merged == retimed : merged.starts_with(retimed);
+    const auto expected =
+        NumberedFromOne(EntriesOf(trelvo::fuzz::WriteScratch("retimed.srt", retimed)));
+    const auto got = EntriesOf(trelvo::fuzz::WriteScratch("merged.srt", merged));
+    if (whole)
+        return got == expected;
+    return got.size() >= expected.size() &&
+           std::equal(expected.begin(), expected.end(), got.begin());
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     trelvo::fuzz::FuzzInput input(data, size);
@@ -19,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trelvo::fuzz::RemoveScratch("a.sub.txt");
     const std::string path1 = trelvo::fuzz::WriteScratch("a.sub", part1);
     const std::string path2 = trelvo::fuzz::WriteScratch("b.sub", part2);
+    const bool subRip = trelvo::DetectSubtitleFormat(path1) == trelvo::SubtitleFormat::SubRip;
 
     const auto noDelay = [] { return std::optional<double>(0); };
     const auto retimed = trelvo::RetimeFile(path1, 1, 1, noDelay, [] {});
@@ -26,13 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto merged = trelvo::MergeParts({path1, path2}, [] {});
     const std::string mergedBytes = trelvo::fuzz::ReadScratch("a.sub.txt");
 
-    Check(mergedBytes.compare(0, retimedBytes.size(), retimedBytes) == 0,
-          "the merged file begins with part 1 re-timed 1:1");
-    if (merged && merged->kind == trelvo::ToolFailureKind::MixedFormats)
+    if (merged && merged->kind == trelvo::ToolFailureKind::MixedFormats) {
         Check(mergedBytes == retimedBytes, "a merge of mixed formats leaves the merged file");
-    else if (retimed)
-        Check(merged && merged->line == retimed->line && mergedBytes == retimedBytes,
-              "a part 1 that fails re-timing fails the merge at the same line");
+    } else {
+        Check(MergedBeginsWith(retimedBytes, mergedBytes, subRip, false),
+              "the merged file begins with part 1 re-timed 1:1");
+        if (retimed)
+            Check(merged && merged->line == retimed->line &&
+                      MergedBeginsWith(retimedBytes, mergedBytes, subRip, true),
+                  "a part 1 that fails re-timing fails the merge at the same line");
+    }
     Check(
         trelvo::fuzz::ReadScratch("a.sub") == part1 && trelvo::fuzz::ReadScratch("b.sub") == part2,
         "inputs untouched");

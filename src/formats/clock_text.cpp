@@ -65,8 +65,9 @@ std::string StopTimeText(double seconds) {
     if (hours * 3600 < INT32_MIN && seconds >= INT32_MIN) {
         hours += 1;
         const auto back = static_cast<std::int64_t>(std::floor(seconds) - 3600 * hours);
-        minutes = static_cast<double>(back / 60);
-        rest = static_cast<double>(back % 60);
+        const std::int64_t backMinutes = back / 60;  // toward zero, so both parts are <= 0
+        minutes = static_cast<double>(backMinutes);
+        rest = static_cast<double>(back - 60 * backMinutes);
     }
     return NumberText(hours) + ":" + NumberText(minutes) + ":" + NumberText(rest);
 }

@@ -26,7 +26,7 @@ bool CopyRest(RegularFile& from, RegularFile& to) {
 
 RecordFile::RecordFile(const std::string& path)
     : path_(path), file_(path, RegularFile::Access::Read) {
-    usable_ = file_.IsOpen() || file_.Error() == FileError::Missing;
+    usable_ = file_.IsOpen() || (!path.empty() && file_.Error() == FileError::Missing);
 }
 
 std::string RecordFile::ReadRecord1(std::size_t recordSize) {

@@ -14,7 +14,7 @@ class RecordFile {
 public:
     // Opens path for reading when it exists. IsOpen() is false when the name is taken by
     // something that cannot be read as a regular file (a folder or a FIFO, for instance, or a
-    // file without read access); a missing file counts as open and empty.
+    // file without read access) or path is empty; a missing file counts as open and empty.
     explicit RecordFile(const std::string& path);
 
     bool IsOpen() const { return usable_; }

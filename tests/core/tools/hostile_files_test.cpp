@@ -81,6 +81,13 @@ TEST_P(HostileFilesTest, RefusedWithInputsUntouched) {
 }
 
 const std::string kOverlongLine(kMaxSubtitleLineBytes + 1, 'x');
+// Eight text lines of 1 MiB: each within the line bound, together past it at the eighth.
+const std::string kHugeEntry = [] {
+    std::string entry = "2\r\n00:00:03,000 --> 00:00:04,000\r\n";
+    for (int line = 0; line < 8; ++line)
+        entry += std::string(kMaxSubtitleLineBytes / 8, 'y') + "\r\n";
+    return entry;
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, HostileFilesTest,
@@ -137,6 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
             "a.sub",
             8,
             {{"a.sub.txt", kSubRipPart1 + "\r\n"}}},
+        HostileRow{"RetimeSubRipEntryOverTheBoundFailsAtItsLine",
+                   [](auto& f) { f.Write("a.sub", kSubRipPart1 + "\r\n" + kHugeEntry); },
+                   Retime,
+                   ToolFailureKind::EntryTooLong,
+                   "a.sub",
+                   14,
+                   {{"a.sub.txt", kSubRipPart1 + "\r\n"}}},
         HostileRow{"ConvertOverlongLineFailsAtIt",
                    [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine); },
                    Convert,

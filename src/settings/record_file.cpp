@@ -53,11 +53,11 @@ bool RecordFile::WriteRecord1(std::string_view record) {
     if (file_.IsOpen() && file_.Length() > record.size() &&
         !(file_.Seek(record.size()) && CopyRest(file_, output.File())))
         return false;
-    if (!output.Commit())
-        return false;
-    // Later reads see what was written.
+    // Windows replaces no file that is open; later reads see what was written.
+    file_.Close();
+    const bool committed = output.Commit();
     file_ = RegularFile(path_, RegularFile::Access::Read);
-    return true;
+    return committed;
 }
 
 bool HoldsOneRecord(std::uint64_t length, std::size_t recordSize) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "platform/display_platform.h"
 #include "platform/executable_folder.h"
@@ -26,9 +28,13 @@ int main(int argc, char** argv) {
     // Language files live beside the executable; the settings too, unless that folder is an
     // installed copy's or cannot be written.
     const std::string programFolder = trelvo::ExecutableFolder();
-    trelvo::WindowContext context{
-        state, programFolder, &trelvo::ShowFailureMessageBox,
-        trelvo::ChooseUserFolder(programFolder, trelvo::PlatformUserFolder())};
+    const std::optional<std::string> userFolder =
+        trelvo::ChooseUserFolder(programFolder, trelvo::PlatformUserFolder());
+    if (!userFolder)
+        std::cerr << "trelvo: no folder for the settings (neither HOME nor XDG_CONFIG_HOME is "
+                     "set); using the defaults, nothing will be saved\n";
+    trelvo::WindowContext context{state, programFolder, &trelvo::ShowFailureMessageBox,
+                                  userFolder.value_or(""), !userFolder};
     trelvo::Form1 mainWindow(context, state);
     mainWindow.Form_Load();
     if (argc > 1) {

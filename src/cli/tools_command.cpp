@@ -1,6 +1,7 @@
 #include "cli/tools_command.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -192,6 +193,21 @@ const std::vector<Command>& Commands() {
     return commands;
 }
 
+// A command that runs out of memory (schedule holds a whole file's list) fails like any other
+// work, never by an uncaught exception.
+int RunCaught(const Command& command, const CommandLine& line, std::ostream& out,
+              std::ostream& err) {
+    try {
+        return command.run(line, out, err);
+    } catch (const std::bad_alloc&) {
+        err << kProgram << ": " << command.name << ": out of memory (";
+        for (const std::string& file : line.files)
+            err << file << (&file == &line.files.back() ? "" : ", ");
+        err << " too large to hold)\n";
+        return kExitFailure;
+    }
+}
+
 int UsageFailure(std::ostream& err, std::string_view message) {
     err << kProgram << ": " << message << '\n' << kUsage;
     return kExitUsage;
@@ -219,7 +235,9 @@ int RunToolsCommand(std::span<const std::string_view> args, std::string_view ver
             continue;
         std::string error;
         const auto line = ParseCommandLine(args.subspan(1), known.shape, error);
-        return line ? known.run(*line, out, err) : UsageFailure(err, error);
+        if (!line)
+            return UsageFailure(err, error);
+        return RunCaught(known, *line, out, err);
     }
     return UsageFailure(err, "unknown command " + std::string(command));
 }

@@ -19,7 +19,7 @@
 namespace trelvo {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the work failed; any partial output is left as is
+inline constexpr int kExitFailure = 1;  // the work failed (out of memory too); see the README
 inline constexpr int kExitUsage = 2;    // the command line is wrong; nothing was touched
 
 // args excludes the program's name. Results go to out; failures to err as

@@ -66,6 +66,9 @@ bool SubRipReader::Next(SubRipEntry& entry) {
     entry.text.clear();
     bool firstTextLine = true;
     while (ReadLine() && !IsBlankLine(line_)) {
+        // The same bound as a line's, so that an entry without blank lines cannot exhaust memory.
+        if (entry.text.size() + line_.size() + 2 > kMaxSubtitleLineBytes)
+            return Fail(SubRipProblem::EntryTooLong, lineNumber_);
         if (!firstTextLine)
             entry.text += "\r\n";
         entry.text += line_;

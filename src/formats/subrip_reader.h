@@ -23,6 +23,7 @@ enum class SubRipProblem {
     MissingNumber,      // a line where an entry's number should stand
     MalformedTimeLine,  // the line after a number is not a time line (or the file ends there)
     LineTooLong,        // a line longer than kMaxSubtitleLineBytes
+    EntryTooLong,       // an entry's text lines longer than kMaxSubtitleLineBytes together
     ReadError,
 };
 

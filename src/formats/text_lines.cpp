@@ -107,33 +107,35 @@ bool TextLineReader::ReadLine(std::string& line) {
     }
 }
 
-TextLineWriter::TextLineWriter(RegularFile file) : file_(std::move(file)) {
-    if (file_.IsOpen())
+TextLineWriter::TextLineWriter(RegularFile file) : TextLineWriter(OutputFile(std::move(file))) {}
+
+TextLineWriter::TextLineWriter(OutputFile output) : output_(std::move(output)) {
+    if (output_.IsOpen())
         buffer_ = std::make_unique_for_overwrite<char[]>(kTextBufferSize);
 }
 
 TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite)
-    : TextLineWriter(overwrite == Overwrite::Allowed
-                         ? OpenOutput(path, {})
-                         : RegularFile(path, RegularFile::Access::CreateNew)) {}
+    : TextLineWriter(
+          OutputFile(path, overwrite == Overwrite::Allowed ? Replace::Existing : Replace::Never)) {}
 
-TextLineWriter::~TextLineWriter() { Close(); }
+TextLineWriter::~TextLineWriter() { output_.Discard(); }
 
 bool TextLineWriter::Flush() {
-    if (used_ > 0 && !failed_ && !file_.Write(buffer_.get(), used_))
+    if (used_ > 0 && !failed_ && !output_.File().Write(buffer_.get(), used_))
         failed_ = true;
     used_ = 0;
     return !failed_;
 }
 
 bool TextLineWriter::WriteLine(std::string_view line) {
-    if (!file_.IsOpen() || failed_)
+    if (!output_.IsOpen() || failed_)
         return false;
     const std::size_t needed = line.size() + 2;
     if (used_ + needed > kTextBufferSize && !Flush())
         return false;
     if (needed > kTextBufferSize) {
-        failed_ = !file_.Write(line.data(), line.size()) || !file_.Write("\r\n", 2);
+        failed_ =
+            !output_.File().Write(line.data(), line.size()) || !output_.File().Write("\r\n", 2);
         return !failed_;
     }
     std::memcpy(buffer_.get() + used_, line.data(), line.size());
@@ -144,11 +146,14 @@ bool TextLineWriter::WriteLine(std::string_view line) {
 }
 
 bool TextLineWriter::Close() {
-    if (!file_.IsOpen())
+    if (!output_.IsOpen())
         return !failed_;
-    Flush();
-    if (!file_.Close())
-        failed_ = true;
+    // A failed write may have left part of a line: the target keeps its earlier content.
+    if (!Flush()) {
+        output_.Discard();
+        return false;
+    }
+    failed_ = !output_.Commit();
     return !failed_;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formats/file_access.h"
+#include "formats/output_file.h"
 
 namespace trelvo {
 
@@ -77,29 +78,35 @@ private:
 // Whether a writer may replace an existing file.
 enum class Overwrite { Allowed, Refused };
 
+// Writes through an OutputFile: the target keeps its earlier content until Close() puts the
+// new one in its place, so a run that is killed or never closes the writer leaves it whole.
 class TextLineWriter {
 public:
-    // Writes into file, opened already (normally by OpenOutput).
+    // Writes into file, opened already; Close() only closes it.
     explicit TextLineWriter(RegularFile file);
-    // Writes into OpenOutput(path) when no file is being read beside it; with
-    // Overwrite::Refused an existing path is left alone and the writer does not open.
+    // Writes into output (normally a temporary file for its target).
+    explicit TextLineWriter(OutputFile output);
+    // Writes for path, replacing it on Close(); with Overwrite::Refused an existing path is left
+    // alone (the writer does not open, or Close() fails when the name was taken meanwhile).
     explicit TextLineWriter(const std::string& path, Overwrite overwrite = Overwrite::Allowed);
+    // Without Close(), what was written is dropped.
     ~TextLineWriter();
     TextLineWriter(const TextLineWriter&) = delete;
     TextLineWriter& operator=(const TextLineWriter&) = delete;
 
-    bool IsOpen() const { return file_.IsOpen(); }
-    FileError OpenError() const { return file_.Error(); }
-    const RegularFile& File() const { return file_; }
+    bool IsOpen() const { return output_.IsOpen(); }
+    FileError OpenError() const { return output_.Error(); }
+    const RegularFile& File() const { return output_.File(); }
     // Appends line and CR LF; false once any write has failed.
     bool WriteLine(std::string_view line);
-    // Flushes and closes; false when any write failed. Called by the destructor too.
+    // Flushes, and puts what was written in the target's place; false, leaving the target as
+    // it was, when any write failed or the file cannot be put there.
     bool Close();
 
 private:
     bool Flush();
 
-    RegularFile file_;
+    OutputFile output_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;

@@ -59,6 +59,7 @@ LoadOutcome LoadSubRip(const std::string& path, SubtitleList& subtitles, Progres
         case SubRipProblem::MalformedTimeLine:
             return {LoadFailure::MalformedTimeLine, reader.ProblemLine()};
         case SubRipProblem::LineTooLong:
+        case SubRipProblem::EntryTooLong:
             return {LoadFailure::LineTooLong, reader.ProblemLine()};
         case SubRipProblem::ReadError:
             break;

@@ -5,6 +5,7 @@
 #include "formats/file_names.h"
 #include "formats/microdvd.h"
 #include "formats/number_text.h"
+#include "formats/output_file.h"
 #include "formats/subrip.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
@@ -47,6 +48,7 @@ std::string TextLinesToBars(std::string_view text) {
     return rest;
 }
 
+// A conversion that fails returns without closing its writer: nothing of it is left.
 struct Output {
     std::string path;
     TextLineWriter writer;
@@ -54,12 +56,24 @@ struct Output {
         : path(std::move(outputPath)), writer(path, Overwrite::Refused) {}
 };
 
-std::optional<ToolFailure> OpenFailure(const Output& output) {
+std::optional<ToolFailure> OpenFailure(const Output& output, const std::string& inputPath,
+                                       const RegularFile& input) {
+    if (OutputIsInput(output.path, inputPath, input))
+        return ToolFailure{ToolFailureKind::OutputIsInput, output.path};
     if (output.writer.IsOpen())
         return std::nullopt;
     if (PathExists(output.path))
         return ToolFailure{ToolFailureKind::OutputExists, output.path};
     return ToolFailure{ToolFailureKind::CannotCreateOutput, output.path};
+}
+
+std::optional<ToolFailure> CloseFailure(Output& output) {
+    if (output.writer.Close())
+        return std::nullopt;
+    // The name may have been taken while converting: that file stays as it is.
+    return ToolFailure{
+        PathExists(output.path) ? ToolFailureKind::OutputExists : ToolFailureKind::WriteError,
+        output.path};
 }
 
 std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double rate,
@@ -68,7 +82,7 @@ std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double
     if (!input.IsOpen())
         return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
     Output output(ConvertedPath(inputPath, true));
-    if (auto failure = OpenFailure(output))
+    if (auto failure = OpenFailure(output, inputPath, input.File()))
         return failure;
     std::string line;
     std::string written;
@@ -96,8 +110,7 @@ std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double
         return ToolFailure{
             input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError,
             inputPath, lineCount + 1};
-    if (!output.writer.Close())
-        return ToolFailure{ToolFailureKind::WriteError, output.path};
+    return CloseFailure(output);
     return std::nullopt;
 }
 
@@ -107,7 +120,7 @@ std::optional<ToolFailure> SubRipToMicroDvd(const std::string& inputPath, double
     if (!input.IsOpen())
         return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
     Output output(ConvertedPath(inputPath, false));
-    if (auto failure = OpenFailure(output))
+    if (auto failure = OpenFailure(output, inputPath, input.File()))
         return failure;
     SubRipEntry entry;
     std::string written;
@@ -129,8 +142,7 @@ std::optional<ToolFailure> SubRipToMicroDvd(const std::string& inputPath, double
     }
     if (auto failure = SubRipReadFailure(input, inputPath))
         return failure;
-    if (!output.writer.Close())
-        return ToolFailure{ToolFailureKind::WriteError, output.path};
+    return CloseFailure(output);
     return std::nullopt;
 }
 

@@ -26,7 +26,8 @@ std::optional<double> MillisecondsToFrame(std::int64_t ms, double rate);
 // the input is), refusing to replace an existing file. MicroDVD to SubRip: entries numbered
 // from 1, each "|" a line break (empty lines dropped, since a blank line would end the entry).
 // SubRip to MicroDVD: text lines joined by "|". Text bytes are kept and a byte-order mark is
-// written back. Stops at the first malformed line or entry, leaving what was written.
+// written back. Stops at the first malformed line or entry, leaving nothing: the output is
+// written whole or not at all (OutputFile).
 std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate,
                                        const YieldFunction& yield);
 

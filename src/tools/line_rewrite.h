@@ -49,4 +49,13 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
     return std::nullopt;
 }
 
+// Ends a tool's writing: what was written, up to a failure too, is put in outputPath's place.
+// The failure, else a write error when that fails.
+inline std::optional<ToolFailure> CloseOutput(TextLineWriter& output, const std::string& outputPath,
+                                              std::optional<ToolFailure> failure) {
+    if (!output.Close() && !failure)
+        return ToolFailure{ToolFailureKind::WriteError, outputPath};
+    return failure;
+}
+
 }  // namespace trelvo

@@ -1,9 +1,10 @@
 #include "tools/merge.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
-#include "formats/file_names.h"
+#include "formats/output_file.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "tools/frame_conversion.h"
@@ -22,9 +23,6 @@ std::optional<ToolFailure> CopyPart(RegularFile partFile, const std::string& par
     TextLineReader input(std::move(partFile));
     if (!input.IsOpen())
         return OpenFailure(input.OpenError(), partPath, false);
-    // Reading the file being written would chase its own growing end, whatever name led here.
-    if (input.File().SameFileAs(output.File()))
-        return ToolFailure{ToolFailureKind::PartIsMergedFile, partPath};
     const auto shift = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
         lastEnd = end;  // as read, not as shifted
         const auto newStart = ConvertFrame(1, 1, start, offset);
@@ -52,7 +50,7 @@ std::optional<ToolFailure> CopySubRipPart(RegularFile partFile, const std::strin
                                           std::int64_t& lastEndMs) {
     SubRipReader input(std::move(partFile));
     if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, partPath};
+        return OpenFailure(input.OpenError(), partPath, false);
     const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
         lastEndMs = entry.endMs;
         entry.startMs += offsetMs;
@@ -69,27 +67,30 @@ std::optional<ToolFailure> CopySubRipPart(RegularFile partFile, const std::strin
     return std::nullopt;
 }
 
-std::optional<ToolFailure> MergeSubRipParts(const std::array<std::string, 2>& parts,
-                                            const std::string& outputPath,
+std::optional<ToolFailure> MergeSubRipParts(std::array<RegularFile, 2>& files,
+                                            const std::array<std::string, 2>& parts,
+                                            TextLineWriter& output, const std::string& outputPath,
                                             const YieldFunction& yield) {
-    // Part 1 is opened first, so a merged file that is part 1 under another name is refused
-    // before it is emptied.
-    RegularFile part1(parts[0], RegularFile::Access::Read);
-    TextLineWriter output(OpenOutput(outputPath, {&part1}));
-    if (!output.IsOpen())
-        return OpenFailure(output.OpenError(), outputPath, true);
     std::int64_t number = 0;
     std::int64_t part1End = 0;
-    if (auto failure = CopySubRipPart(std::move(part1), parts[0], 0, output, outputPath, true,
+    if (auto failure = CopySubRipPart(std::move(files[0]), parts[0], 0, output, outputPath, true,
                                       yield, number, part1End))
         return failure;
     std::int64_t part2End = 0;
-    if (auto failure = CopySubRipPart(RegularFile(parts[1], RegularFile::Access::Read), parts[1],
-                                      part1End, output, outputPath, false, yield, number, part2End))
+    return CopySubRipPart(std::move(files[1]), parts[1], part1End, output, outputPath, false, yield,
+                          number, part2End);
+}
+
+std::optional<ToolFailure> MergeMicroDvdParts(std::array<RegularFile, 2>& files,
+                                              const std::array<std::string, 2>& parts,
+                                              TextLineWriter& output, const std::string& outputPath,
+                                              const YieldFunction& yield) {
+    double part1End = 0;
+    if (auto failure =
+            CopyPart(std::move(files[0]), parts[0], 0, output, outputPath, yield, part1End))
         return failure;
-    if (!output.Close())
-        return ToolFailure{ToolFailureKind::WriteError, outputPath};
-    return std::nullopt;
+    double part2End = 0;
+    return CopyPart(std::move(files[1]), parts[1], part1End, output, outputPath, yield, part2End);
 }
 
 }  // namespace
@@ -103,11 +104,15 @@ std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
             return ToolFailure{ToolFailureKind::EmptyName, part};
     }
     const std::string outputPath = MergedPath(parts[0]);
-    // Refused by name before anything is opened or emptied; CopyPart checks the open file too.
-    if (NameTheSameFile(parts[1], outputPath))
+    // Both parts are checked against the merged file before a byte of either is read; a part
+    // that cannot be opened fails in the merge itself, after what comes before it is written.
+    std::array<RegularFile, 2> files{RegularFile(parts[0], RegularFile::Access::Read),
+                                     RegularFile(parts[1], RegularFile::Access::Read)};
+    if (OutputIsInput(outputPath, parts[1], files[1]))
         return ToolFailure{ToolFailureKind::PartIsMergedFile, parts[1]};
+    if (OutputIsInput(outputPath, parts[0], files[0]))
+        return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
 
-    // A part that cannot be opened, or an empty one, fails in the merge itself.
     const auto format1 = DetectSubtitleFormat(parts[0]);
     const auto format2 = DetectSubtitleFormat(parts[1]);
     const auto known = [](const auto& format) {
@@ -115,25 +120,14 @@ std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
     };
     if (known(format1) && known(format2) && *format1 != *format2)
         return ToolFailure{ToolFailureKind::MixedFormats, parts[1]};
-    if (format1 == SubtitleFormat::SubRip)
-        return MergeSubRipParts(parts, outputPath, yield);
 
-    // Part 1 is open before the merged file is emptied, so that a merged file that is part 1
-    // under another name is refused untouched.
-    RegularFile part1(parts[0], RegularFile::Access::Read);
-    TextLineWriter output(OpenOutput(outputPath, {&part1}));
+    TextLineWriter output(OutputFile(outputPath, Replace::Existing));
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
-    double part1End = 0;
-    if (auto failure = CopyPart(std::move(part1), parts[0], 0, output, outputPath, yield, part1End))
-        return failure;
-    double part2End = 0;
-    if (auto failure = CopyPart(RegularFile(parts[1], RegularFile::Access::Read), parts[1],
-                                part1End, output, outputPath, yield, part2End))
-        return failure;
-    if (!output.Close())
-        return ToolFailure{ToolFailureKind::WriteError, outputPath};
-    return std::nullopt;
+    return CloseOutput(output, outputPath,
+                       format1 == SubtitleFormat::SubRip
+                           ? MergeSubRipParts(files, parts, output, outputPath, yield)
+                           : MergeMicroDvdParts(files, parts, output, outputPath, yield));
 }
 
 }  // namespace trelvo

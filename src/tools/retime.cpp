@@ -1,7 +1,9 @@
 #include "tools/retime.h"
 
 #include <cmath>
+#include <utility>
 
+#include "formats/output_file.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "tools/frame_conversion.h"
@@ -12,16 +14,9 @@ namespace trelvo {
 namespace {
 
 // SubRip has no frames: the times stay and only the delay moves them.
-std::optional<ToolFailure> RetimeSubRip(const std::string& inputPath, const DelayReader& readDelay,
-                                        const YieldFunction& yield) {
-    SubRipReader input(inputPath);
-    if (!input.IsOpen())
-        return OpenFailure(input.OpenError(), inputPath, false);
-    const std::string outputPath = RetimedPath(inputPath);
-    TextLineWriter output(OpenOutput(outputPath, {&input.File()}));
-    if (!output.IsOpen())
-        return OpenFailure(output.OpenError(), outputPath, true);
-
+std::optional<ToolFailure> RetimeSubRip(SubRipReader& input, const std::string& inputPath,
+                                        TextLineWriter& output, const std::string& outputPath,
+                                        const DelayReader& readDelay, const YieldFunction& yield) {
     std::optional<double> delay;
     bool delayStale = true;
     const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
@@ -42,35 +37,15 @@ std::optional<ToolFailure> RetimeSubRip(const std::string& inputPath, const Dela
         delayStale = true;
     };
     std::int64_t entryCount = 0;
-    if (auto failure = RewriteSubRipEntries(input, inputPath, output, outputPath, shift, true,
-                                            yieldThenRereadDelay, entryCount))
-        return failure;
-    if (!output.Close())
-        return ToolFailure{ToolFailureKind::WriteError, outputPath};
-    return std::nullopt;
+    return RewriteSubRipEntries(input, inputPath, output, outputPath, shift, true,
+                                yieldThenRereadDelay, entryCount);
 }
 
-}  // namespace
-
-std::string RetimedPath(std::string_view inputPath) { return std::string(inputPath) + ".txt"; }
-
-std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origRate,
-                                      double destRate, const DelayReader& readDelay,
-                                      const YieldFunction& yield) {
-    const auto format = DetectSubtitleFormat(inputPath);
-    if (!format)  // opened again only to say why it cannot be
-        return OpenFailure(RegularFile(inputPath, RegularFile::Access::Read).Error(), inputPath,
-                           false);
-    if (*format == SubtitleFormat::SubRip)
-        return RetimeSubRip(inputPath, readDelay, yield);
-    TextLineReader input(inputPath);
-    if (!input.IsOpen())
-        return OpenFailure(input.OpenError(), inputPath, false);
-    const std::string outputPath = RetimedPath(inputPath);
-    TextLineWriter output(OpenOutput(outputPath, {&input.File()}));
-    if (!output.IsOpen())
-        return OpenFailure(output.OpenError(), outputPath, true);
-
+std::optional<ToolFailure> RetimeMicroDvd(TextLineReader& input, const std::string& inputPath,
+                                          TextLineWriter& output, const std::string& outputPath,
+                                          double origRate, double destRate,
+                                          const DelayReader& readDelay,
+                                          const YieldFunction& yield) {
     std::optional<double> delay;
     bool delayStale = true;
     const auto retime = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
@@ -94,12 +69,39 @@ std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origR
         delayStale = true;
     };
     std::int64_t lineCount = 0;
-    if (auto failure = RewriteLines(input, inputPath, output, outputPath, retime,
-                                    yieldThenRereadDelay, lineCount))
-        return failure;
-    if (!output.Close())
-        return ToolFailure{ToolFailureKind::WriteError, outputPath};
-    return std::nullopt;
+    return RewriteLines(input, inputPath, output, outputPath, retime, yieldThenRereadDelay,
+                        lineCount);
+}
+
+}  // namespace
+
+std::string RetimedPath(std::string_view inputPath) { return std::string(inputPath) + ".txt"; }
+
+std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origRate,
+                                      double destRate, const DelayReader& readDelay,
+                                      const YieldFunction& yield) {
+    RegularFile inputFile(inputPath, RegularFile::Access::Read);
+    if (!inputFile.IsOpen())
+        return OpenFailure(inputFile.Error(), inputPath, false);
+    const std::string outputPath = RetimedPath(inputPath);
+    if (OutputIsInput(outputPath, inputPath, inputFile))
+        return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
+    const auto format = DetectSubtitleFormat(inputPath);
+    if (!format)  // opened again only to say why it cannot be
+        return OpenFailure(RegularFile(inputPath, RegularFile::Access::Read).Error(), inputPath,
+                           false);
+    TextLineWriter output(OutputFile(outputPath, Replace::Existing));
+    if (!output.IsOpen())
+        return OpenFailure(output.OpenError(), outputPath, true);
+    if (*format == SubtitleFormat::SubRip) {
+        SubRipReader input(std::move(inputFile));
+        return CloseOutput(output, outputPath,
+                           RetimeSubRip(input, inputPath, output, outputPath, readDelay, yield));
+    }
+    TextLineReader input(std::move(inputFile));
+    return CloseOutput(
+        output, outputPath,
+        RetimeMicroDvd(input, inputPath, output, outputPath, origRate, destRate, readDelay, yield));
 }
 
 }  // namespace trelvo

@@ -13,6 +13,8 @@ std::optional<ToolFailure> SubRipReadFailure(const SubRipReader& input,
             return ToolFailure{ToolFailureKind::MalformedTimeLine, inputPath, input.ProblemLine()};
         case SubRipProblem::LineTooLong:
             return ToolFailure{ToolFailureKind::LineTooLong, inputPath, input.ProblemLine()};
+        case SubRipProblem::EntryTooLong:
+            return ToolFailure{ToolFailureKind::EntryTooLong, inputPath, input.ProblemLine()};
         case SubRipProblem::ReadError:
             break;
     }

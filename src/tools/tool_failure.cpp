@@ -64,6 +64,8 @@ std::string_view FailureReason(ToolFailureKind kind) {
             return "a SubRip file has no frames to estimate from";
         case ToolFailureKind::OutputExists:
             return "already exists; not overwritten";
+        case ToolFailureKind::EntryTooLong:
+            return "SubRip entry text too long (more than 8 MiB)";
     }
     return "failure";
 }

@@ -33,6 +33,7 @@ enum class ToolFailureKind {
     MixedFormats,        // merge parts of different formats (SubRip and MicroDVD)
     SubRipHasNoFrames,   // the estimate was given a SubRip file
     OutputExists,        // a conversion would overwrite an existing file
+    EntryTooLong,        // SubRip: an entry's text longer than kMaxSubtitleLineBytes
 };
 
 struct ToolFailure {

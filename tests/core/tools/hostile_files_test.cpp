@@ -74,9 +74,20 @@ TEST_P(HostileFilesTest, RefusedWithInputsUntouched) {
     EXPECT_EQ(failure->line, row.line);
     for (const auto& [name, bytes] : row.after)
         EXPECT_EQ(folder.Read(name), bytes) << name;
+    // No temporary file stays behind.
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".partial-"), std::string::npos)
+            << entry.path();
 }
 
 const std::string kOverlongLine(kMaxSubtitleLineBytes + 1, 'x');
+// Eight text lines of 1 MiB: each within the line bound, together past it at the eighth.
+const std::string kHugeEntry = [] {
+    std::string entry = "2\r\n00:00:03,000 --> 00:00:04,000\r\n";
+    for (int line = 0; line < 8; ++line)
+        entry += std::string(kMaxSubtitleLineBytes / 8, 'y') + "\r\n";
+    return entry;
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, HostileFilesTest,
@@ -133,6 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
             "a.sub",
             8,
             {{"a.sub.txt", kSubRipPart1 + "\r\n"}}},
+        HostileRow{"RetimeSubRipEntryOverTheBoundFailsAtItsLine",
+                   [](auto& f) { f.Write("a.sub", kSubRipPart1 + "\r\n" + kHugeEntry); },
+                   Retime,
+                   ToolFailureKind::EntryTooLong,
+                   "a.sub",
+                   14,
+                   {{"a.sub.txt", kSubRipPart1 + "\r\n"}}},
         HostileRow{"ConvertOverlongLineFailsAtIt",
                    [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine); },
                    Convert,
@@ -180,6 +198,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "a.sub.txt",
                    0,
                    {{"a.sub", kPart1}, {"b.sub", kPart2}}},
+        HostileRow{"MergeSubRipPartTwoDanglingLinkToMergedFile",
+                   [](auto& f) {
+                       f.Write("a.sub", kSubRipPart1);
+                       fs::create_symlink(f.File("a.sub.txt"), f.File("b.sub"));
+                   },
+                   Merge,
+                   ToolFailureKind::PartIsMergedFile,
+                   "b.sub",
+                   0,
+                   {{"a.sub", kSubRipPart1}}},
+        HostileRow{"MergeMicroDvdPartTwoDanglingLinkToMergedFile",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       fs::create_symlink("a.sub.txt", f.File("b.sub"));
+                   },
+                   Merge,
+                   ToolFailureKind::PartIsMergedFile,
+                   "b.sub",
+                   0,
+                   {{"a.sub", kPart1}}},
+        HostileRow{"MergeSubRipPartTwoLinkToEarlierMergedFile",
+                   [](auto& f) {
+                       f.Write("a.sub", kSubRipPart1);
+                       f.Write("a.sub.txt", kSubRipPart2);
+                       fs::create_symlink(f.File("a.sub.txt"), f.File("b.sub"));
+                   },
+                   Merge,
+                   ToolFailureKind::PartIsMergedFile,
+                   "b.sub",
+                   0,
+                   {{"a.sub", kSubRipPart1}, {"a.sub.txt", kSubRipPart2}}},
+        HostileRow{"RetimeSubRipInputLinkToEarlierOutput",
+                   [](auto& f) {
+                       f.Write("a.sub.txt", kSubRipPart1);
+                       fs::create_symlink(f.File("a.sub.txt"), f.File("a.sub"));
+                   },
+                   Retime,
+                   ToolFailureKind::OutputIsInput,
+                   "a.sub.txt",
+                   0,
+                   {{"a.sub.txt", kSubRipPart1}}},
         HostileRow{"MergePartTwoFifoKeepsPartOne",
                    [](auto& f) {
                        f.Write("a.sub", kPart1);

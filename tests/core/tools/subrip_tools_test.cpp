@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "formats/clock_text.h"
@@ -211,20 +213,24 @@ TEST_F(ConvertTest, NeverOverwritesAnExistingFile) {
     EXPECT_EQ(folder_.Read("film.srt"), "mine");
 }
 
-TEST_F(ConvertTest, FailuresNameTheirLine) {
+// A failed conversion leaves nothing behind: no output, no temporary file.
+TEST_F(ConvertTest, FailuresNameTheirLineAndLeaveNothing) {
     const std::string microDvd = folder_.Write("bad.sub", "{0}{25}a\r\n\r\n");
     ExpectFailure(ConvertFile(microDvd, 25, [] {}), At(ToolFailureKind::MalformedLine, 2),
                   microDvd);
-    EXPECT_EQ(folder_.Read("bad.srt"), "1\r\n00:00:00,000 --> 00:00:01,000\r\na\r\n\r\n");
 
     const std::string subRip =
         folder_.Write("bad2.srt", "1\n00:00:00,000 --> 00:00:01,000\n\n2\nx\n");
     ExpectFailure(ConvertFile(subRip, 25, [] {}), At(ToolFailureKind::MalformedTimeLine, 5),
                   subRip);
-    EXPECT_EQ(folder_.Read("bad2.sub"), "{0}{25}\r\n");
 
     const std::string noRate = folder_.Write("rate.sub", "{0}{25}a\r\n");
     ExpectFailure(ConvertFile(noRate, 0, [] {}), At(ToolFailureKind::BadConversion, 1), noRate);
+
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"bad.sub", "bad2.srt", "rate.sub"}));
 }
 
 }  // namespace

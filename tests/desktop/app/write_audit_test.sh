@@ -141,11 +141,14 @@ allowed="$(printf '%s\n' /dev/null "$program/Dat.zop" "$program/Leng.zop" "$film
 failures=0
 for trace in trelvo tools; do
   while IFS= read -r name; do
-    if ! grep -qxF -- "$name" <<<"$allowed"; then
+    # Outputs are written beside their names and renamed into place.
+    if ! grep -qxF -- "${name%.partial-[0-9]*}" <<<"$allowed"; then
       echo "FAIL: $trace wrote $name" >&2
       failures=1
     fi
   done < <(python3 "$here/traced_writes.py" "$work/$trace.trace")
 done
+leftovers="$(find "$films" "$program" -name '*.partial-*')"
+[ -z "$leftovers" ] || { echo "FAIL: temporary files left behind: $leftovers" >&2; failures=1; }
 [ "$failures" -eq 0 ] && echo "write audit: only the settings files and the tools' outputs"
 exit "$failures"

@@ -11,7 +11,7 @@ namespace {
 
 // Copies the rest of from, from its current position, to the end of to.
 bool CopyRest(RegularFile& from, RegularFile& to) {
-    constexpr std::size_t kChunk = 64 * 1024;
+    constexpr std::size_t kChunk = std::size_t{64} * 1024;
     const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
     for (;;) {
         const std::ptrdiff_t got = from.Read(chunk.get(), kChunk);

@@ -79,6 +79,19 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
     EXPECT_EQ(test::Find<ShapeFrame>(*form_, "Shape1")->Outline(), QColor(192, 192, 255));
 }
 
+// No folder for the settings (an installed copy run without HOME): the defaults hold, and no
+// settings file is written, into the program folder least of all.
+class SettingsInMemoryTest : public test::ProgramFolderUiTest {};
+
+TEST_F(SettingsInMemoryTest, StartsWithTheDefaultsAndWritesNoSettingsFile) {
+    context_.settingsInMemory = true;
+    Form1 form(context_, state_, std::make_unique<test::ScriptedKeyState>());
+    form.Form_Load();
+    EXPECT_EQ(form.Font.Size, 14);
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Dat.zop")));
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Leng.zop")));
+}
+
 struct ControlRow {
     std::string name;
     QRect twips;

@@ -79,7 +79,9 @@ void ExactPlayback::Loop(const ExactTimeline& timeline, FilmClock& clock) {
         if (PollKeys(clock, film.positionMs, now))
             continue;  // the new offset is shown at once
         const bool withOffset = now < offsetShownUntil_;
-        double wakeAt = withOffset ? offsetShownUntil_ : kInfinity;
+        double wakeAt = kInfinity;
+        if (withOffset)
+            wakeAt = offsetShownUntil_;
         if (film.status == FilmClock::Status::Stopped) {  // nothing of the film to show
             Show({}, withOffset);
             loop_.Yield(wakeAt);

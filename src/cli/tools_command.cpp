@@ -11,6 +11,7 @@
 #include "formats/file_names.h"
 #include "formats/number_text.h"
 #include "formats/text_rules.h"
+#include "player/exact_simulation.h"
 #include "player/playback_simulation.h"
 #include "tools/convert.h"
 #include "tools/frame_rate_estimate.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kUsage =
     "usage: trelvo-tools retime FILE --from RATE --to RATE [--delay CLOCK]\n"
     "       trelvo-tools merge PART1 PART2\n"
     "       trelvo-tools estimate FILE --duration CLOCK\n"
-    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK]\n"
+    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK] [--exact]\n"
     "       trelvo-tools convert FILE --fps RATE\n"
     "       trelvo-tools --help | --version\n";
 
@@ -40,7 +41,9 @@ constexpr std::string_view kHelp =
     "  estimate  prints the frame rate that fits the film's duration (MicroDVD only)\n"
     "  schedule  plays FILE on a simulated clock; prints one tab-separated line per event:\n"
     "            SECOND show INDEX TEXT, SECOND clear INDEX, and last SECOND stop H:M:S\n"
-    "            (--fps is not used for a SubRip file)\n"
+    "            (--fps is not used for a SubRip file); with --exact, as the exact way\n"
+    "            plays it: SECOND is then milliseconds, and entries that overlap are\n"
+    "            shown together (about 40 bytes per entry are held to order them)\n"
     "  convert   writes FILE in the other format beside it, the extension replaced\n"
     "            (film.sub -> film.srt, film.srt -> film.sub); never overwrites a file\n"
     "\n"
@@ -151,11 +154,11 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
-int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
+// Plays the file on one simulation or the other and prints its events.
+template <typename Simulation>
+int PrintSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& file = line.files[0];
-    if (file.empty())
-        return Report(err, {ToolFailureKind::EmptyName, {}});
-    PlaybackSimulation simulation(file, line.Option("fps", ""), line.Option("start", "0"));
+    Simulation simulation(file, line.Option("fps", ""), line.Option("start", "0"));
     simulation.Run();
     if (simulation.Refusal())
         return ReportRefusal(err, file, *simulation.Refusal());
@@ -176,6 +179,13 @@ int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
+int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.files[0].empty())
+        return Report(err, {ToolFailureKind::EmptyName, {}});
+    return line.options.contains("exact") ? PrintSchedule<ExactSimulation>(line, out, err)
+                                          : PrintSchedule<PlaybackSimulation>(line, out, err);
+}
+
 struct Command {
     std::string_view name;
     CommandShape shape;
@@ -187,7 +197,7 @@ const std::vector<Command>& Commands() {
         {"retime", {1, {"from", "to"}, {"delay"}}, RunRetime},
         {"merge", {2, {}, {}}, RunMerge},
         {"estimate", {1, {"duration"}, {}}, RunEstimate},
-        {"schedule", {1, {"fps"}, {"start"}}, RunSchedule},
+        {"schedule", {1, {"fps"}, {"start", "exact"}, {"exact"}}, RunSchedule},
         {"convert", {1, {"fps"}, {}}, RunConvert},
     };
     return commands;

@@ -50,6 +50,10 @@ constexpr std::array<ControlText, 3> kMerger = {{
     {"BtnFusionar", Caption, "Fusionar"},
 }};
 
+constexpr std::array<ControlText, 1> kMainWindowTiming = {{
+    {"ChkExact", Caption, "Tiempo exacto (MicroDVD)"},
+}};
+
 }  // namespace
 
 std::span<const ControlText> ControlTexts(int windowNumber) {
@@ -64,6 +68,8 @@ std::span<const ControlText> ControlTexts(int windowNumber) {
             return kLanguageChooser;
         case 6:
             return kMerger;
+        case kMainWindowTimingSection:
+            return kMainWindowTiming;
         default:
             return {};
     }

@@ -19,7 +19,12 @@ struct ControlText {
     std::string_view builtIn;  // the text the window has when no language is loaded
 };
 
-// The control list of window 1, 3, 4, 5 or 6; empty for every other number.
+// The main window's timing and following controls: a section of their own after the others,
+// so language files written before them stay whole.
+inline constexpr std::uint8_t kMainWindowTimingSection = 14;
+
+// The control list of window 1, 3, 4, 5 or 6, or of kMainWindowTimingSection; empty for every
+// other number.
 std::span<const ControlText> ControlTexts(int windowNumber);
 
 // The built-in text of one control of one window; empty when the window has no such entry.

@@ -28,8 +28,9 @@ constexpr int kKeycodeCount = 256;
 
 // The keys a test knows, with the symbol that finds each key. The keypad keys go by their
 // physical key: its keycode is the same with NumLock on or off.
-constexpr std::pair<int, KeySym> kKnownKeys[] = {
-    {kVkX, XK_x}, {kVkT, XK_t}, {kVkNumpad6, XK_KP_6}, {kVkNumpad4, XK_KP_4}};
+constexpr std::pair<int, KeySym> kKnownKeys[] = {{kVkX, XK_x},          {kVkT, XK_t},
+                                                 {kVkNumpad6, XK_KP_6}, {kVkNumpad4, XK_KP_4},
+                                                 {kVkNumpad9, XK_KP_9}, {kVkNumpad7, XK_KP_7}};
 
 class X11KeyState : public KeyState {
 public:

@@ -1,5 +1,6 @@
 #include "player/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,7 +56,8 @@ Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<Ke
       playback_(playback),
       keys_(std::move(keys)),
       texts_(this),
-      engine_(playback, *this, *this) {
+      engine_(playback, *this, *this),
+      exact_(playback, *this, *this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvo  (Micro DVD)"));
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
@@ -122,10 +124,13 @@ void Form1::BuildControls() {
     BtnAyu->hide();  // never shown: the keys picture runs its handler
     Label4 = MakeAutoSizeLabel(this, "Label4", QStringLiteral("V " TRELVO_VERSION), 4440, 1920);
 
+    BuildTimingControls();
+
     setTabOrder(TxtFileName, BtnExam);
     setTabOrder(BtnExam, CmbFrameRate);
     setTabOrder(CmbFrameRate, BtnPlay);
     setTabOrder(BtnPlay, TxtStartHs);
+    setTabOrder(TxtStartHs, ChkExact);
 
     connect(ImgFont, &QToolButton::clicked, this, &Form1::ImgFont_Click);
     connect(ImgBot, &QToolButton::clicked, this, &Form1::ImgBot_Click);
@@ -156,6 +161,8 @@ void Form1::Form_Load() {
     LoadLanguageChoice(context_.SettingsFolder(), context_.LanguageFolders(),
                        context_.state.Languages);
     ApplyLanguage(context_.state.Languages, kMainWindowNumber, texts_);
+    ApplyLanguage(context_.state.Languages, kMainWindowTimingSection, texts_);
+    LoadTimingChoice();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

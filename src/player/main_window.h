@@ -13,12 +13,15 @@
 #include <string>
 
 #include "platform/key_state.h"
+#include "player/exact_playback.h"
+#include "player/film_clock.h"
 #include "player/playback_engine.h"
 #include "player/playback_state.h"
 #include "settings/font_settings.h"
 #include "widgets/widget_texts.h"
 #include "widgets/window_context.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +55,7 @@ public:
     void ImgLan_Click();
     void ImgSinc_Click();
     void TmrKey_Timer();
+    void ChkExact_Click();  // remembers the choice at once
 
     // Puts path in the file box as choosing it with "..." does; nothing plays until started.
     void OpenFile(const std::string& path);
@@ -99,6 +103,12 @@ private:
     // Turns the hotkey on and runs its arming tick soon.
     void EnableHotkeyTimer();
     void KeyWentDown(int virtualKey);
+    // The exact way's choice and the start in the way the list calls for
+    // (main_window_timing.cpp).
+    void BuildTimingControls();
+    void LoadTimingChoice();
+    FrameTimes ChosenFrameTimes() const;
+    std::optional<PlayRefusal> PlaySettled(const PlayStart& start);
 
     ShapeFrame* Shape1;
     QToolButton* ImgFont;
@@ -117,12 +127,15 @@ private:
     QPushButton* BtnAyu;
     QLabel* Label4;
     QTimer* TmrKey;
+    QCheckBox* ChkExact;
 
     WindowContext& context_;
     PlaybackState& playback_;
     std::unique_ptr<KeyState> keys_;
     WidgetTexts texts_;
     PlaybackEngine engine_;
+    ExactPlayback exact_;
+    OwnFilmClock ownClock_;
     std::unique_ptr<Form2> bar_;
     QPixmap background_;
     QTimer wakeTimer_;  // ends a yield's wait at the next step's second

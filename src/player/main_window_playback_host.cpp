@@ -22,7 +22,7 @@ namespace trelvo {
 namespace {
 
 constexpr int kPlayerKeyMs = 10;  // a keypad tap acts within 15 ms
-constexpr int kPlayerKeys[] = {kVkT, kVkNumpad6, kVkNumpad4};
+constexpr int kPlayerKeys[] = {kVkT, kVkNumpad6, kVkNumpad4, kVkNumpad9, kVkNumpad7};
 // A long load serves the window's events this often, well within the 100 ms a repaint may wait.
 constexpr qint64 kLoadEventsMs = 40;
 
@@ -41,7 +41,8 @@ void Form1::BtnPlay_Click() {
     // way is that start already.
     if (loading_)
         return;
-    const PlayBoxes boxes = ReadPlayBoxes();
+    PlayBoxes boxes = ReadPlayBoxes();
+    boxes.frameTimes = ChosenFrameTimes();
     loading_ = true;
     sinceEventsServed_.start();
     const std::optional<PlayStart> start =
@@ -53,7 +54,7 @@ void Form1::BtnPlay_Click() {
     }
     if (!start)
         return;
-    if (const std::optional<PlayRefusal> why = engine_.BtnPlay_Click(*start)) {
+    if (const std::optional<PlayRefusal> why = PlaySettled(*start)) {
         // The file and, for a faulty line, its number; a start time out of range has no place.
         ReportCannotPlay(*why == PlayRefusal::StartTimeOutOfRange
                              ? std::string()

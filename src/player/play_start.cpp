@@ -9,7 +9,8 @@ std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes, SubtitleList& s
     if (boxes.fileBoxText.empty())
         return std::nullopt;
     PlayStart start;
-    start.load = LoadSubtitles(boxes.fileBoxText, boxes.frameRateText, subtitles, progress);
+    start.load = LoadSubtitles(boxes.fileBoxText, boxes.frameRateText, subtitles, progress,
+                               boxes.frameTimes);
     start.startSecond = ParseClockText(boxes.startText);
     return start;
 }

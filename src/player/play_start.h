@@ -15,6 +15,8 @@ struct PlayBoxes {
     std::string fileBoxText;    // TxtFileName, untrimmed
     std::string frameRateText;  // CmbFrameRate
     std::string startText;      // TxtStartHs
+    // MicroDVD in milliseconds when the exact way is chosen for it (SubRip always is).
+    FrameTimes frameTimes = FrameTimes::WholeSeconds;
 };
 
 struct PlayStart {

@@ -1,5 +1,7 @@
 #include "player/script_loader.h"
 
+#include <cmath>
+
 #include "formats/number_text.h"
 #include "formats/subrip_reader.h"
 #include "formats/subrip_tags.h"
@@ -48,7 +50,8 @@ LoadOutcome LoadSubRip(const std::string& path, SubtitleList& subtitles, Progres
         if (!start || !end)
             return {LoadFailure::BadFrameRate, reader.TimeLineNumber()};
         subtitles.push_back(
-            {static_cast<double>(*start), static_cast<double>(*end), StripSubRipTags(read.text)});
+            {static_cast<double>(*start), static_cast<double>(*end), StripSubRipTags(read.text)},
+            read.startMs, read.endMs);
         pacer.Count(read.text.size() + kTimeLineBytes);
     }
     switch (reader.Problem()) {
@@ -65,6 +68,11 @@ LoadOutcome LoadSubRip(const std::string& path, SubtitleList& subtitles, Progres
             break;
     }
     return {LoadFailure::CannotOpen, reader.ProblemLine()};
+}
+
+// The frame's time in milliseconds, floored; called once FRate has found the second in range.
+std::int64_t FrameMs(std::string_view frameText, double rate) {
+    return static_cast<std::int64_t>(std::floor(ReadNumber(frameText) / rate * 1000));
 }
 
 }  // namespace
@@ -96,7 +104,8 @@ std::optional<std::string> BarsToBreaks(std::string_view text) {
 }
 
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
-                          SubtitleList& subtitles, const LoadProgress& progress) {
+                          SubtitleList& subtitles, const LoadProgress& progress,
+                          FrameTimes frameTimes) {
     subtitles.clear();
     ProgressPacer pacer(progress);
     const std::string path(TrimBlanks(fileBoxText));
@@ -140,7 +149,10 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
         if (!text)
             return failAt(LoadFailure::BarTooFar);
         entry.text = std::move(*text);
-        subtitles.push_back(entry);
+        if (frameTimes == FrameTimes::Milliseconds)
+            subtitles.push_back(entry, FrameMs(fields->start, rate), FrameMs(fields->end, rate));
+        else
+            subtitles.push_back(entry);
         pacer.Count(line.size() + 2);  // with its line ending
     }
     if (reader.Failed())

@@ -50,8 +50,11 @@ std::optional<std::string> BarsToBreaks(std::string_view text);
 // A SubRip file (DetectSubtitleFormat) ignores the rate: each entry starts and ends at the
 // whole seconds in which its times lie, its text lines are joined by CR LF and its styling
 // tags are dropped (StripSubRipTags). A malformed entry fails at its line, keeping the
-// entries before it.
+// entries before it. SubRip entries keep their times in milliseconds too (for the exact way);
+// MicroDVD ones only with FrameTimes::Milliseconds: floor(frame / rate x 1000).
+enum class FrameTimes { WholeSeconds, Milliseconds };
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
-                          SubtitleList& subtitles, const LoadProgress& progress = {});
+                          SubtitleList& subtitles, const LoadProgress& progress = {},
+                          FrameTimes frameTimes = FrameTimes::WholeSeconds);
 
 }  // namespace trelvo

@@ -46,6 +46,16 @@ TEST_F(X11KeyStateTest, ATapBetweenTwoTestsCountsOnceInTheFirst) {
     EXPECT_FALSE(keys_->KeyPressed(kVkNumpad4)) << "another key was never pressed";
 }
 
+TEST_F(X11KeyStateTest, TheFineStepKeysAreTheKeypadsNineAndSeven) {
+    // Keycodes of the physical keypad 9 and 7 on the server's evdev keymap.
+    Send({"key", QStringLiteral("81")});
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad9));
+    EXPECT_FALSE(keys_->KeyPressed(kVkNumpad7));
+    Send({"key", QStringLiteral("79")});
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad7));
+    EXPECT_FALSE(keys_->KeyPressed(kVkNumpad9));
+}
+
 TEST_F(X11KeyStateTest, AHeldKeyIsDownUntilItsRelease) {
     Send({"keydown", kKeypad6});
     EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6));

@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The shipped files: 25 lines, one section per window in the order 1, 3, 4, 5, 6.
 constexpr int kSectionStart[] = {0, 0, 0, 9, 15, 21, 22};
+// Sections added after the original windows', by number and first line.
+constexpr std::pair<int, int> kAddedSections[] = {{kMainWindowTimingSection, 25}};
 
 std::vector<std::string> ShippedTexts(const std::string& path) {
     std::vector<std::string> texts;
@@ -127,11 +129,19 @@ std::string ShippedPath(const char* file) {
 TEST(ShippedLanguageFilesTest, SpanishHoldsTheBuiltInTextsAndEnglishTranslatesEveryLine) {
     const std::vector<std::string> spanish = ShippedTexts(ShippedPath("Espanol.Lng"));
     const std::vector<std::string> english = ShippedTexts(ShippedPath("English.Lng"));
-    ASSERT_EQ(spanish.size(), 25u);
-    ASSERT_EQ(english.size(), 25u);
+    ASSERT_EQ(spanish.size(), 26u);
+    ASSERT_EQ(english.size(), 26u);
     for (int window : {1, 3, 4, 5, 6}) {
         int k = kSectionStart[window];
         for (const ControlText& row : ControlTexts(window)) {
+            EXPECT_EQ(spanish[k], TrimBlanks(row.builtIn)) << row.control;
+            EXPECT_FALSE(english[k].empty()) << row.control;
+            ++k;
+        }
+    }
+    for (const auto& [section, start] : kAddedSections) {
+        int k = start;
+        for (const ControlText& row : ControlTexts(section)) {
             EXPECT_EQ(spanish[k], TrimBlanks(row.builtIn)) << row.control;
             EXPECT_FALSE(english[k].empty()) << row.control;
             ++k;
@@ -191,7 +201,7 @@ TEST_P(ShippedOnWindowTest, EveryListedControlShowsTheFilesText) {
     const ShippedCase& c = GetParam();
     const std::unique_ptr<QWidget> window = OpenWithShippedFile(c);
     const std::vector<std::string> texts = ShippedTexts(FilePath(c.file));
-    ASSERT_EQ(texts.size(), 25u);
+    ASSERT_EQ(texts.size(), 26u);
 
     int k = kSectionStart[c.window];
     for (const ControlText& row : ControlTexts(c.window)) {

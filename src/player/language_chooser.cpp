@@ -62,7 +62,8 @@ void Form5::Command1_Click() {
     table = ResetLanguageTable();
     LoadLanguageNamed(context_.LanguageFolders(), name, table);
     ApplyOwnLanguage();
-    ApplyLanguage(table, kMainWindowNumber, mainWindowTexts_);
+    ApplyBuiltInAddedTexts(kMainWindowNumber, mainWindowTexts_);
+    ApplyWindowTexts(table, kMainWindowNumber, mainWindowTexts_);
     ApplyLanguage(table, kMainWindowTimingSection, mainWindowTexts_);
     SaveLanguageChoice(context_.SettingsFolder(), name);
 }

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -144,6 +145,7 @@ private:
     bool loading_ = false;         // a start is loading its list
     bool closeAfterLoad_ = false;  // a close came during the load: it happens at the load's end
     QElapsedTimer sinceEventsServed_;
+    QPointer<QWidget> focusBeforePlayback_;  // given the focus back when playback ends
 };
 
 }  // namespace trelvo

@@ -109,6 +109,7 @@ void Form1::ShowPlayback() {
     }
     bar_->SetText({});
     bar_->SetLabelFont(Font);
+    focusBeforePlayback_ = focusWidget();  // the control the user left, if any
     hide();
 }
 
@@ -134,6 +135,10 @@ void Form1::EndPlayback(double stopSecond) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         SetTopmost(this);
+        // The user comes back to the control they left, as after any other window.
+        activateWindow();
+        if (focusBeforePlayback_)
+            focusBeforePlayback_->setFocus(Qt::OtherFocusReason);
     }
     TxtStartHs->setText(QString::fromStdString(StopTimeText(stopSecond)));
     KeyArmed = false;

@@ -65,7 +65,10 @@ void Form2::Form_Load() {
 }
 
 void Form2::SetText(const std::string& text) {
-    LblTexto->setText(DisplayText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString shown = DisplayText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    LblTexto->setText(shown);
+    // A screen reader reads the bar as what it shows; between subtitles, as the program.
+    setAccessibleName(shown.isEmpty() ? QStringLiteral("Trelvo") : shown);
     FitHeight();
 }
 

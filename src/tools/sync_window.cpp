@@ -58,19 +58,22 @@ Form4::Form4(WindowContext& context, QWidget* mainWindow, std::function<std::str
     SetFixedClientTwips(this, 3660, 2625);
     UseBackgroundPicture(this);
 
-    MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
-    CmbOrigFR = MakeRateBox(this, "CmbOrigFR", 120, 360);
-    MakeAutoSizeLabel(this, "Label3", BuiltIn("Label3"), 1920, 120);
-    TxtDelay = MakeNumberBox(this, "TxtDelay", SignedClockBoxAccepts, 1920, 360, 1575);
-    MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 960);
-    CmbDestFR = MakeRateBox(this, "CmbDestFR", 120, 1200);
+    // Each label names its box to a screen reader.
+    MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120)
+        ->setBuddy(CmbOrigFR = MakeRateBox(this, "CmbOrigFR", 120, 360));
+    MakeAutoSizeLabel(this, "Label3", BuiltIn("Label3"), 1920, 120)
+        ->setBuddy(TxtDelay =
+                       MakeNumberBox(this, "TxtDelay", SignedClockBoxAccepts, 1920, 360, 1575));
+    MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 960)
+        ->setBuddy(CmbDestFR = MakeRateBox(this, "CmbDestFR", 120, 1200));
     BtnSinc = MakeButton(this, "BtnSinc", BuiltIn("BtnSinc"), 1920, 1080, 1575, 375);
 
     new ShapeFrame(this, "Shape1", ShapeKind::Rectangle, QColor(128, 128, 255),
                    ShapeInterior::Transparent, 120, 1680, 3375, 15);
 
-    MakeAutoSizeLabel(this, "Label4", BuiltIn("Label4"), 120, 1800);
-    TxtEstimeT = MakeNumberBox(this, "TxtEstimeT", UnsignedClockBoxAccepts, 120, 2040, 1815);
+    MakeAutoSizeLabel(this, "Label4", BuiltIn("Label4"), 120, 1800)
+        ->setBuddy(TxtEstimeT =
+                       MakeNumberBox(this, "TxtEstimeT", UnsignedClockBoxAccepts, 120, 2040, 1815));
     BtnEstim = MakeButton(this, "BtnEstim", BuiltIn("BtnEstim"), 2040, 2040, 1455, 255);
     LblRate = MakeAutoSizeLabel(this, "LblRate", QString(), 120, 2400);
 

@@ -105,6 +105,23 @@ TEST_F(X11KeyStateTest, APressTakenByItsTestRaisesNothingMore) {
     EXPECT_TRUE(wentDown.empty()) << "the handler ran for a press already taken";
 }
 
+TEST_F(X11KeyStateTest, APressWithCtrlAltOrSuperIsAShortcutNotOurKey) {
+    std::vector<int> wentDown;
+    keys_->OnKeyDown([&](int key) { wentDown.push_back(key); });
+    keys_->Watch(kVkX, 10);
+    for (const char* chord : {"ctrl+x", "alt+x", "super+x"}) {
+        Send({"key", QString::fromLatin1(chord)});
+        EXPECT_FALSE(keys_->KeyPressed(kVkX)) << chord;
+    }
+    Send({"keydown", "ctrl+x"});
+    EXPECT_FALSE(keys_->KeyPressed(kVkX)) << "X held with Ctrl";
+    Send({"keyup", "ctrl+x"});
+    EXPECT_TRUE(wentDown.empty()) << "the watch told of a shortcut";
+    Send({"key", "x"});
+    EXPECT_TRUE(keys_->KeyPressed(kVkX)) << "X alone";
+    EXPECT_EQ(wentDown, std::vector<int>{kVkX});
+}
+
 TEST_F(X11KeyStateTest, ATestDoesNotWaitForTheServer) {
     // Another client holds the server for a while: a test that asked the server would wait
     // for the whole hold, as a playback pass would on a busy machine.

@@ -156,16 +156,16 @@ TEST_F(MainWindowTest, PicturesShowSixteenPixelArtwork) {
           test::Find<QToolButton>(*form_, "ImgSinc")}) {
         SCOPED_TRACE(picture->objectName().toStdString());
         EXPECT_EQ(picture->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
-        EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(picture->focusPolicy(), Qt::TabFocus) << "reached by Tab, not taken by a click";
     }
 }
 
-TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
+TEST_F(MainWindowTest, TabMovesThroughTheBoxesThenThePicturesInOrder) {
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     test::TxtFileName(*form_)->setFocus();
     QStringList visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The editable combo box's focus sits in its line edit.
@@ -176,7 +176,8 @@ TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
     }
     // The timing choice, added later, comes last.
     EXPECT_EQ(visited, QStringList({"TxtFileName", "BtnExam", "CmbFrameRate", "BtnPlay",
-                                    "TxtStartHs", "ChkExact", "TxtFileName"}));
+                                    "TxtStartHs", "ImgFont", "ImgBot", "ImgFus", "ImgLan",
+                                    "ImgSinc", "ChkExact", "TxtFileName"}));
 }
 
 // ---- the start-time box keeps only clock characters --------------------------------------

@@ -17,6 +17,8 @@ FileError ErrorOfErrno(int error) {
         case EISDIR:
         case ENXIO:  // a FIFO opened for writing with no reader, or a socket
             return FileError::NotRegular;
+        case EEXIST:  // only an exclusive creation reports it
+            return FileError::Exists;
         default:
             return FileError::NoAccess;
     }

@@ -14,7 +14,8 @@ std::string PreferredDisplayPlatform(std::string_view qpaPlatform, std::string_v
                                      std::string_view sessionType, std::string_view x11Display);
 
 // Sets QT_QPA_PLATFORM to PreferredDisplayPlatform of the environment, when that is not empty.
-// Call before the application object is made. One file per platform (nothing on Windows).
+// Call before the application object is made. display_platform_x11.cpp does it; elsewhere
+// display_platform_null.cpp leaves Qt's choice.
 void PreferX11DisplayPlatform();
 
 }  // namespace trelvo

@@ -2,7 +2,8 @@
 
 namespace trelvo {
 
-// Without X11 seams there is nothing to prefer: Qt's own choice stands.
+// Without X11 seams (Windows, which has one window system, or a system the build does not know)
+// there is nothing to prefer: Qt's own choice stands.
 void PreferX11DisplayPlatform() {}
 
 }  // namespace trelvo

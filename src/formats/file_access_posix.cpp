@@ -14,11 +14,11 @@ FileError ErrorOfErrno(int error) {
         case ENOENT:
         case ENOTDIR:
             return FileError::Missing;
-        case EEXIST:
-            return FileError::Exists;
         case EISDIR:
         case ENXIO:  // a FIFO opened for writing with no reader, or a socket
             return FileError::NotRegular;
+        case EEXIST:  // only an exclusive creation reports it
+            return FileError::Exists;
         default:
             return FileError::NoAccess;
     }

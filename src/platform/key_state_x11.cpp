@@ -6,8 +6,8 @@
 // polled, and a test makes no round trip to the server: it reads what the socket holds.
 
 #include "platform/key_state.h"
+#include "platform/qt_display_x11.h"
 
-#include <QGuiApplication>
 #include <QSocketNotifier>
 
 #include <X11/Xlib.h>
@@ -192,11 +192,11 @@ std::unique_ptr<KeyState> OpenRawKeyConnection(const char* displayName) {
 }  // namespace
 
 std::unique_ptr<KeyState> MakeSystemKeyState() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    // A connection of its own, to the display Qt's windows are on.
+    Display* qtDisplay = QtX11Display();
+    if (qtDisplay == nullptr)
         return std::make_unique<NoKeyState>();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* qtDisplay = x11 ? x11->display() : nullptr;
-    auto keys = OpenRawKeyConnection(qtDisplay ? DisplayString(qtDisplay) : nullptr);
+    auto keys = OpenRawKeyConnection(DisplayString(qtDisplay));
     if (!keys)
         return std::make_unique<NoKeyState>();
     return keys;

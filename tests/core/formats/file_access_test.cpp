@@ -57,6 +57,32 @@ std::vector<OpenRow> OpenRows() {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenTest, ::testing::ValuesIn(OpenRows()), trelvo::test::RowName());
 
+// A new file is made, a taken name is refused as such and its file left as it was, on every
+// platform.
+TEST(RegularFileTest, CreateNewMakesOnlyNewFiles) {
+    test::TempFolder folder;
+    const struct {
+        const char* name;
+        std::string path;
+        FileError expected;
+    } rows[] = {
+        {"new_name", folder.File("new"), FileError::None},
+        {"taken_name", folder.Write("taken", "kept"), FileError::Exists},
+        {"missing_folder", folder.File("no/such"), FileError::Missing},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RegularFile file(row.path, Access::CreateNew);
+        EXPECT_EQ(file.Error(), row.expected);
+        ASSERT_EQ(file.IsOpen(), row.expected == FileError::None);
+        if (file.IsOpen()) {
+            EXPECT_TRUE(file.Write("new", 3) && file.Close());
+        }
+    }
+    EXPECT_EQ(folder.Read("new"), "new");
+    EXPECT_EQ(folder.Read("taken"), "kept");
+}
+
 TEST(RegularFileTest, UpdateNeverEmptiesAndReadsWritesSeeks) {
     test::TempFolder folder;
     const std::string path = folder.Write("a", "abcdef");

@@ -20,13 +20,14 @@ std::string MergedPath(std::string_view part1Path);
 // afresh for each part.
 // Refused before any file is opened or created: an empty part name, or a part 2 that is the
 // merged file itself. Refused with the merged file untouched: a merged file that is part 1
-// under another name (a link). A part that cannot be opened (or is not a regular file), a
-// malformed line, a line longer than kMaxSubtitleLineBytes, a part without lines or a part 2
-// that turns out to be the merged file ends the merge; the lines written before stay in the
-// merged file.
+// under another name (a link), and a part 1 that cannot be opened (or is not a regular file).
+// A part 2 that cannot be opened, a malformed line, a line longer than kMaxSubtitleLineBytes, a
+// part without lines or a part 2 that turns out to be the merged file ends the merge; the lines
+// written before stay in the merged file.
 // SubRip parts are merged as SubRip: part 2's times shifted by part 1's last end time as read,
 // every entry numbered from 1, text bytes kept, part 1's byte-order mark written back. Parts of
-// different formats are refused before any file is created.
+// different formats, and parts in the other formats timed in milliseconds (NotRetimed), are
+// refused before any file is created.
 std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
                                       const YieldFunction& yield);
 

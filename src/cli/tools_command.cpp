@@ -71,9 +71,8 @@ int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& file = line.files[0];
     const double orig = ReadNumber(TrimBlanks(line.Option("from", "")));
     const double dest = ReadNumber(TrimBlanks(line.Option("to", "")));
-    const std::string delayText = line.Option("delay", "0");
     const auto failure = RetimeFile(
-        file, orig, dest, [&delayText] { return delayText; }, [] {});
+        file, orig, dest, [&line] { return line.Option("delay", "0"); }, [] {});
     return failure ? Report(err, *failure) : kExitOk;
 }
 

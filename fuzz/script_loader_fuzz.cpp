@@ -19,15 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     trelvo::SubtitleList subtitles;
     const trelvo::LoadOutcome outcome = trelvo::LoadSubtitles(path, rate, subtitles);
-    const bool subRip = trelvo::DetectSubtitleFormat(path) == trelvo::SubtitleFormat::SubRip;
+    // Entries of the formats timed in milliseconds span several lines; their readers have
+    // targets of their own.
+    const bool timed =
+        trelvo::FormatRow(trelvo::OpenSubtitleFile(path).format).openEntries != nullptr;
     const std::size_t lines = trelvo::SplitTextLines(content).size();
-    if (subRip) {
-        // Entries span several lines; the SubRip reader has a target of its own.
-        Check(outcome.failure != trelvo::LoadFailure::CannotOpen, "a regular file opens");
+    if (timed) {
+        Check(outcome.failure != trelvo::ReadFailureKind::CannotOpen, "a regular file opens");
     } else if (outcome.Ok()) {
         Check(subtitles.size() == lines, "one entry per line");
     } else {
-        Check(outcome.failure != trelvo::LoadFailure::CannotOpen, "a regular file opens");
+        Check(outcome.failure != trelvo::ReadFailureKind::CannotOpen, "a regular file opens");
         Check(outcome.line >= 1 && static_cast<std::size_t>(outcome.line) <= lines,
               "the failing line exists");
         Check(subtitles.size() <= static_cast<std::size_t>(outcome.line), "no entry past it");
@@ -37,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const trelvo::SubtitleEntry entry = subtitles[i];
         Check(entry.start == std::floor(entry.start) && entry.end == std::floor(entry.end),
               "whole seconds");
-        Check(subRip || entry.text.find('|') == std::string::npos, "bars become line breaks");
+        Check(timed || entry.text.find('|') == std::string::npos, "bars become line breaks");
     }
     return 0;
 }

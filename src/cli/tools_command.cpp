@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "formats/clock_text.h"
 #include "formats/file_names.h"
 #include "formats/number_text.h"
 #include "formats/text_rules.h"
@@ -28,7 +27,7 @@ constexpr std::string_view kUsage =
     "       trelvo-tools merge PART1 PART2\n"
     "       trelvo-tools estimate FILE --duration CLOCK\n"
     "       trelvo-tools schedule FILE --fps RATE [--start CLOCK] [--exact]\n"
-    "       trelvo-tools convert FILE --fps RATE\n"
+    "       trelvo-tools convert FILE --fps RATE [--to srt|sub]\n"
     "       trelvo-tools --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -45,13 +44,20 @@ constexpr std::string_view kHelp =
     "            plays it: SECOND is then milliseconds, and entries that overlap are\n"
     "            shown together (about 40 bytes per entry are held to order them)\n"
     "  convert   writes FILE in the other format beside it, the extension replaced\n"
-    "            (film.sub -> film.srt, film.srt -> film.sub); never overwrites a file\n"
+    "            (film.sub -> film.srt, film.srt -> film.sub); WebVTT and SubStation\n"
+    "            Alpha to SubRip, or to MicroDVD with --to sub; never overwrites a file\n"
     "\n"
-    "FILE is MicroDVD ({start}{end}text) or SubRip (.srt), told apart by its first lines;\n"
-    "results are written in the format read.\n"
+    "FILE is MicroDVD ({start}{end}text), SubRip (.srt), WebVTT (.vtt) or SubStation\n"
+    "Alpha (.ssa, .ass), told apart by its first lines; retime and merge write the\n"
+    "format read (MicroDVD or SubRip; SubRip delays to the millisecond: 0.5, -1.25).\n"
     "\n"
     "RATE is a number (23.976); CLOCK is seconds, M:S or H:M:S (-5, 1:30, 1:02:03).\n"
     "Exit status: 0 done, 1 the work failed (partial output is kept), 2 usage error.\n";
+
+int UsageFailure(std::ostream& err, std::string_view message) {
+    err << kProgram << ": " << message << '\n' << kUsage;
+    return kExitUsage;
+}
 
 int Report(std::ostream& err, const ToolFailure& failure) {
     err << kProgram << ": ";
@@ -61,7 +67,7 @@ int Report(std::ostream& err, const ToolFailure& failure) {
             err << failure.line << ':';
         err << ' ';
     }
-    err << FailureReason(failure.kind) << '\n';
+    err << FailureReason(failure) << '\n';
     return kExitFailure;
 }
 
@@ -69,19 +75,32 @@ int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& file = line.files[0];
     const double orig = ReadNumber(TrimBlanks(line.Option("from", "")));
     const double dest = ReadNumber(TrimBlanks(line.Option("to", "")));
-    const std::string delayText = line.Option("delay", "0");
     const auto failure = RetimeFile(
-        file, orig, dest, [&delayText] { return ParseClockText(delayText); }, [] {});
+        file, orig, dest, [&line] { return line.Option("delay", "0"); }, [] {});
     return failure ? Report(err, *failure) : kExitOk;
 }
 
 int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& file = line.files[0];
     if (!IsPlainFile(file))
-        return Report(err, {ToolFailureKind::CannotOpenInput, file});
+        return Report(err, {ReadFailureKind::CannotOpen, file});
+    const std::string to = line.Option("to", "");
+    if (!to.empty() && to != "srt" && to != "sub")
+        return UsageFailure(err, "--to takes srt or sub");
+    const ConvertTarget target = to.empty()    ? ConvertTarget::Other
+                                 : to == "srt" ? ConvertTarget::SubRip
+                                               : ConvertTarget::MicroDvd;
     const double rate = ReadNumber(TrimBlanks(line.Option("fps", "")));
-    const auto failure = ConvertFile(file, rate, [] {});
-    return failure ? Report(err, *failure) : kExitOk;
+    ConvertNotes notes;
+    const auto failure = ConvertFile(
+        file, rate, [] {}, target, &notes);
+    if (failure)
+        return Report(err, *failure);
+    if (notes.clampedEntries > 0)
+        err << kProgram << ": " << file << ": " << notes.clampedEntries
+            << (notes.clampedEntries == 1 ? " entry" : " entries")
+            << " before frame 0 written at 00:00:00,000\n";
+    return kExitOk;
 }
 
 int RunMerge(const CommandLine& line, std::ostream&, std::ostream& err) {
@@ -97,30 +116,6 @@ int RunEstimate(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
-std::string_view LoadFailureReason(LoadFailure failure) {
-    switch (failure) {
-        case LoadFailure::None:
-            break;
-        case LoadFailure::CannotOpen:
-            return "cannot open for reading";
-        case LoadFailure::MalformedLine:
-            return "malformed line (a field without its closing brace)";
-        case LoadFailure::NotRegularFile:
-            return FailureReason(ToolFailureKind::NotRegularFile);
-        case LoadFailure::LineTooLong:
-            return FailureReason(ToolFailureKind::LineTooLong);
-        case LoadFailure::BadFrameRate:
-            return "frame rate reads 0 or a second is out of range";
-        case LoadFailure::BarTooFar:
-            return "a \"|\" too far into the line";
-        case LoadFailure::MissingEntryNumber:
-            return FailureReason(ToolFailureKind::MissingEntryNumber);
-        case LoadFailure::MalformedTimeLine:
-            return FailureReason(ToolFailureKind::MalformedTimeLine);
-    }
-    return "cannot load";
-}
-
 int ReportRefusal(std::ostream& err, const std::string& file, const PlaybackRefusal& refusal) {
     err << kProgram << ": ";
     switch (refusal.why) {
@@ -128,7 +123,7 @@ int ReportRefusal(std::ostream& err, const std::string& file, const PlaybackRefu
             err << file << ':';
             if (refusal.load.line > 0)
                 err << refusal.load.line << ':';
-            err << ' ' << LoadFailureReason(refusal.load.failure) << '\n';
+            err << ' ' << ReadFailureReason(*refusal.load.failure) << '\n';
             break;
         case PlayRefusal::EmptyList:
             err << file << ": no subtitles to play\n";
@@ -198,7 +193,7 @@ const std::vector<Command>& Commands() {
         {"merge", {2, {}, {}}, RunMerge},
         {"estimate", {1, {"duration"}, {}}, RunEstimate},
         {"schedule", {1, {"fps"}, {"start", "exact"}, {"exact"}}, RunSchedule},
-        {"convert", {1, {"fps"}, {}}, RunConvert},
+        {"convert", {1, {"fps"}, {"to"}}, RunConvert},
     };
     return commands;
 }
@@ -216,11 +211,6 @@ int RunCaught(const Command& command, const CommandLine& line, std::ostream& out
         err << " too large to hold)\n";
         return kExitFailure;
     }
-}
-
-int UsageFailure(std::ostream& err, std::string_view message) {
-    err << kProgram << ": " << message << '\n' << kUsage;
-    return kExitUsage;
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 //   merge PART1 PART2                                   writes PART1.txt
 //   estimate FILE --duration CLOCK                      prints the rate label's text
 //   schedule FILE --fps RATE [--start CLOCK]            prints the playback's events
-//   convert FILE --fps RATE                             writes FILE in the other format
+//   convert FILE --fps RATE [--to srt|sub]              writes FILE in another format
 //
-// FILE may be MicroDVD or SubRip; retime and merge write the format they read.
+// FILE may be MicroDVD, SubRip, WebVTT or SubStation Alpha; retime and merge write the format
+// they read and refuse the last two.
 // Options take their value as the next argument or after "=" ("--delay=-5"); "--" ends the
 // options. Rates are read as numbers and clock texts as the windows' boxes read them.
 

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "formats/number_text.h"
-#include "formats/subrip_reader.h"
-#include "formats/subrip_tags.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
@@ -39,35 +37,22 @@ private:
     std::size_t counted_ = 0;
 };
 
-LoadOutcome LoadSubRip(const std::string& path, SubtitleList& subtitles, ProgressPacer& pacer) {
-    SubRipReader reader(path);
-    if (!reader.IsOpen())
-        return {LoadFailure::CannotOpen, 0};
-    SubRipEntry read;
+LoadOutcome LoadTimedEntries(TimedEntryReader& reader, const SubtitleFormatRow& row,
+                             SubtitleList& subtitles, ProgressPacer& pacer) {
+    TimedEntry read;
     while (reader.Next(read)) {
         const auto start = SecondOf(read.startMs);
         const auto end = SecondOf(read.endMs);
         if (!start || !end)
-            return {LoadFailure::BadFrameRate, reader.TimeLineNumber()};
-        subtitles.push_back(
-            {static_cast<double>(*start), static_cast<double>(*end), StripSubRipTags(read.text)},
-            read.startMs, read.endMs);
+            return {ReadFailureKind::BadFrameRate, read.line};
         pacer.Count(read.text.size() + kTimeLineBytes);
+        subtitles.push_back({static_cast<double>(*start), static_cast<double>(*end),
+                             row.plainText ? row.plainText(read.text) : std::move(read.text)},
+                            read.startMs, read.endMs);
     }
-    switch (reader.Problem()) {
-        case SubRipProblem::None:
-            return {};
-        case SubRipProblem::MissingNumber:
-            return {LoadFailure::MissingEntryNumber, reader.ProblemLine()};
-        case SubRipProblem::MalformedTimeLine:
-            return {LoadFailure::MalformedTimeLine, reader.ProblemLine()};
-        case SubRipProblem::LineTooLong:
-        case SubRipProblem::EntryTooLong:
-            return {LoadFailure::LineTooLong, reader.ProblemLine()};
-        case SubRipProblem::ReadError:
-            break;
-    }
-    return {LoadFailure::CannotOpen, reader.ProblemLine()};
+    if (const auto failure = reader.Failure())
+        return {failure->kind, failure->line};
+    return {};
 }
 
 // The frame's time in milliseconds, floored; called once FRate has found the second in range.
@@ -109,25 +94,19 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
     subtitles.clear();
     ProgressPacer pacer(progress);
     const std::string path(TrimBlanks(fileBoxText));
-    const auto format = DetectSubtitleFormat(path);
-    if (!format)  // opened again only to say why it cannot be
-        return {RegularFile(path, RegularFile::Access::Read).Error() == FileError::NotRegular
-                    ? LoadFailure::NotRegularFile
-                    : LoadFailure::CannotOpen,
-                0};
-    if (*format == SubtitleFormat::SubRip)
-        return LoadSubRip(path, subtitles, pacer);
-    TextLineReader reader{path};
-    if (!reader.IsOpen())
-        return {reader.OpenError() == FileError::NotRegular ? LoadFailure::NotRegularFile
-                                                            : LoadFailure::CannotOpen,
-                0};
+    OpenedSubtitleFile opened = OpenSubtitleFile(path);
+    if (opened.failure)
+        return {opened.failure->kind, opened.failure->line};
+    const SubtitleFormatRow& row = FormatRow(opened.format);
+    if (row.openEntries)
+        return LoadTimedEntries(*row.openEntries(std::move(opened.file)), row, subtitles, pacer);
+    TextLineReader reader{std::move(opened.file)};
     const double rate = ReadNumber(frameRateText);
     std::string line;
     std::int64_t lineNumber = 0;
     SubtitleEntry entry;
     // A failing line's entry joins the list as far as it was filled.
-    const auto failAt = [&](LoadFailure failure) {
+    const auto failAt = [&](ReadFailureKind failure) {
         subtitles.push_back(entry);
         return LoadOutcome{failure, lineNumber};
     };
@@ -136,18 +115,18 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
         entry = {};
         const auto fields = SplitSubtitleLine(line);
         if (!fields)
-            return failAt(LoadFailure::MalformedLine);
+            return failAt(ReadFailureKind::MalformedLine);
         const auto start = FRate(fields->start, rate);
         if (!start)
-            return failAt(LoadFailure::BadFrameRate);
+            return failAt(ReadFailureKind::BadFrameRate);
         entry.start = *start;
         const auto end = FRate(fields->end, rate);
         if (!end)
-            return failAt(LoadFailure::BadFrameRate);
+            return failAt(ReadFailureKind::BadFrameRate);
         entry.end = *end;
         auto text = BarsToBreaks(fields->rest);
         if (!text)
-            return failAt(LoadFailure::BarTooFar);
+            return failAt(ReadFailureKind::BarTooFar);
         entry.text = std::move(*text);
         if (frameTimes == FrameTimes::Milliseconds)
             subtitles.push_back(entry, FrameMs(fields->start, rate), FrameMs(fields->end, rate));
@@ -156,7 +135,7 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
         pacer.Count(line.size() + 2);  // with its line ending
     }
     if (reader.Failed())
-        return {reader.LineTooLong() ? LoadFailure::LineTooLong : LoadFailure::CannotOpen,
+        return {reader.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
                 lineNumber + 1};
     return {};
 }

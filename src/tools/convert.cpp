@@ -9,7 +9,7 @@
 #include "formats/subrip.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
-#include "tools/subrip_rewrite.h"
+#include "formats/timed_entries.h"
 
 namespace trelvo {
 namespace {
@@ -31,6 +31,25 @@ std::string BarsToTextLines(std::string_view rest) {
         from = bar + 1;
     }
     return text;
+}
+
+// Text lines (joined by CR LF) without the blank ones, which would end a SubRip entry early.
+std::string DropBlankLines(std::string_view text) {
+    std::string kept;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find("\r\n", from), text.size());
+        const std::string_view line = text.substr(from, end - from);
+        // The SubRip reader skips a mark at a line's start, so such a line is blank to it too.
+        if (!IsBlankLine(line.starts_with(kByteOrderMark) ? line.substr(kByteOrderMark.size())
+                                                          : line)) {
+            if (!kept.empty())
+                kept += "\r\n";
+            kept += line;
+        }
+        from = end + 2;
+    }
+    return kept;
 }
 
 // SubRip text lines (joined by CR LF) as one MicroDVD line with "|" between them.
@@ -56,10 +75,7 @@ struct Output {
         : path(std::move(outputPath)), writer(path, Overwrite::Refused) {}
 };
 
-std::optional<ToolFailure> OpenFailure(const Output& output, const std::string& inputPath,
-                                       const RegularFile& input) {
-    if (OutputIsInput(output.path, inputPath, input))
-        return ToolFailure{ToolFailureKind::OutputIsInput, output.path};
+std::optional<ToolFailure> OpenFailure(const Output& output) {
     if (output.writer.IsOpen())
         return std::nullopt;
     if (PathExists(output.path))
@@ -76,13 +92,12 @@ std::optional<ToolFailure> CloseFailure(Output& output) {
         output.path};
 }
 
-std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double rate,
-                                            const YieldFunction& yield) {
-    TextLineReader input(inputPath);
-    if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
+std::optional<ToolFailure> MicroDvdToSubRip(RegularFile file, const std::string& inputPath,
+                                            double rate, const YieldFunction& yield,
+                                            ConvertNotes& notes) {
+    TextLineReader input(std::move(file));
     Output output(ConvertedPath(inputPath, true));
-    if (auto failure = OpenFailure(output, inputPath, input.File()))
+    if (auto failure = OpenFailure(output))
         return failure;
     std::string line;
     std::string written;
@@ -91,11 +106,13 @@ std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double
         ++lineCount;
         const auto fields = SplitSubtitleLine(line);
         if (!fields)
-            return ToolFailure{ToolFailureKind::MalformedLine, inputPath, lineCount};
+            return ToolFailure{ReadFailureKind::MalformedLine, inputPath, lineCount};
         const auto startMs = FrameToMilliseconds(ReadNumber(fields->start), rate);
         const auto endMs = FrameToMilliseconds(ReadNumber(fields->end), rate);
         if (!startMs || !endMs)
             return ToolFailure{ToolFailureKind::BadConversion, inputPath, lineCount};
+        if (*startMs < 0 || *endMs < 0)
+            ++notes.clampedEntries;
         written.clear();
         if (lineCount == 1 && line.starts_with(kByteOrderMark))
             written += kByteOrderMark;
@@ -108,42 +125,52 @@ std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double
     }
     if (input.Failed())
         return ToolFailure{
-            input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError,
+            input.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
             inputPath, lineCount + 1};
     return CloseFailure(output);
+}
+
+// Appends entry, the count-th, in the format of the output: SubRip with empty text lines
+// dropped, or MicroDVD with the text lines joined by "|".
+std::optional<ToolFailureKind> AppendConverted(std::string& written, const TimedEntry& entry,
+                                               std::int64_t count, bool toSubRip, double rate) {
+    if (toSubRip) {
+        AppendSubRipEntry(written, std::to_string(count), entry.startMs, entry.endMs, {},
+                          DropBlankLines(entry.text));
+        return std::nullopt;
+    }
+    const auto start = MillisecondsToFrame(entry.startMs, rate);
+    const auto end = MillisecondsToFrame(entry.endMs, rate);
+    if (!start || !end)
+        return ToolFailureKind::BadConversion;
+    AppendSubtitleLine(written, *start, *end, TextLinesToBars(entry.text));
     return std::nullopt;
 }
 
-std::optional<ToolFailure> SubRipToMicroDvd(const std::string& inputPath, double rate,
-                                            const YieldFunction& yield) {
-    SubRipReader input(inputPath);
-    if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
-    Output output(ConvertedPath(inputPath, false));
-    if (auto failure = OpenFailure(output, inputPath, input.File()))
+std::optional<ToolFailure> ConvertTimedEntries(TimedEntryReader& input,
+                                               const std::string& inputPath, bool toSubRip,
+                                               double rate, const YieldFunction& yield) {
+    Output output(ConvertedPath(inputPath, toSubRip));
+    if (auto failure = OpenFailure(output))
         return failure;
-    SubRipEntry entry;
+    TimedEntry entry;
     std::string written;
     std::int64_t entryCount = 0;
     while (input.Next(entry)) {
         ++entryCount;
-        const auto start = MillisecondsToFrame(entry.startMs, rate);
-        const auto end = MillisecondsToFrame(entry.endMs, rate);
-        if (!start || !end)
-            return ToolFailure{ToolFailureKind::BadConversion, inputPath, input.TimeLineNumber()};
         written.clear();
         if (entryCount == 1 && input.HasByteOrderMark())
             written += kByteOrderMark;
-        AppendSubtitleLine(written, *start, *end, TextLinesToBars(entry.text));
+        if (const auto why = AppendConverted(written, entry, entryCount, toSubRip, rate))
+            return ToolFailure{*why, inputPath, entry.line};
         if (!output.writer.WriteLine(written))
             return ToolFailure{ToolFailureKind::WriteError, output.path};
         if (entryCount % kEntriesPerYield == 0)
             yield();
     }
-    if (auto failure = SubRipReadFailure(input, inputPath))
-        return failure;
+    if (input.Failure())
+        return ReadFailureOf(*input.Failure(), inputPath);
     return CloseFailure(output);
-    return std::nullopt;
 }
 
 }  // namespace
@@ -181,13 +208,27 @@ std::optional<double> MillisecondsToFrame(std::int64_t ms, double rate) {
 }
 
 std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate,
-                                       const YieldFunction& yield) {
-    const auto format = DetectSubtitleFormat(inputPath);
-    if (!format)
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
-    if (*format == SubtitleFormat::SubRip)
-        return SubRipToMicroDvd(inputPath, rate, yield);
-    return MicroDvdToSubRip(inputPath, rate, yield);
+                                       const YieldFunction& yield, ConvertTarget target,
+                                       ConvertNotes* notes) {
+    OpenedSubtitleFile input = OpenSubtitleFile(inputPath);
+    if (input.failure)
+        return ReadFailureOf(*input.failure, inputPath);
+    const SubtitleFormatRow& row = FormatRow(input.format);
+    const bool fromSubRip = row.format == SubtitleFormat::SubRip;
+    const bool toSubRip =
+        target == ConvertTarget::Other ? !fromSubRip : target == ConvertTarget::SubRip;
+    if (toSubRip ? fromSubRip : !row.openEntries)
+        return ToolFailure{ToolFailureKind::SameFormat, inputPath, 0, row.name};
+    if (const std::string outputPath = ConvertedPath(inputPath, toSubRip);
+        OutputIsInput(outputPath, inputPath, input.file))
+        return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
+    if (!row.openEntries) {
+        ConvertNotes ignored;
+        return MicroDvdToSubRip(std::move(input.file), inputPath, rate, yield,
+                                notes ? *notes : ignored);
+    }
+    const auto entries = row.openEntries(std::move(input.file));
+    return ConvertTimedEntries(*entries, inputPath, toSubRip, rate, yield);
 }
 
 }  // namespace trelvo

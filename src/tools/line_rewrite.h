@@ -30,7 +30,7 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
         ++lineCount;
         const auto fields = SplitSubtitleLine(line);
         if (!fields)
-            return ToolFailure{ToolFailureKind::MalformedLine, inputPath, lineCount};
+            return ToolFailure{ReadFailureKind::MalformedLine, inputPath, lineCount};
         double start = ReadNumber(fields->start);
         double end = ReadNumber(fields->end);
         if (const std::optional<ToolFailureKind> why = convert(start, end))
@@ -44,7 +44,7 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
     }
     if (input.Failed())
         return ToolFailure{
-            input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError,
+            input.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
             inputPath, lineCount + 1};
     return std::nullopt;
 }

@@ -21,8 +21,6 @@ std::optional<ToolFailure> CopyPart(RegularFile partFile, const std::string& par
                                     const std::string& outputPath, const YieldFunction& yield,
                                     double& lastEnd) {
     TextLineReader input(std::move(partFile));
-    if (!input.IsOpen())
-        return OpenFailure(input.OpenError(), partPath, false);
     const auto shift = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
         lastEnd = end;  // as read, not as shifted
         const auto newStart = ConvertFrame(1, 1, start, offset);
@@ -49,8 +47,6 @@ std::optional<ToolFailure> CopySubRipPart(RegularFile partFile, const std::strin
                                           const YieldFunction& yield, std::int64_t& number,
                                           std::int64_t& lastEndMs) {
     SubRipReader input(std::move(partFile));
-    if (!input.IsOpen())
-        return OpenFailure(input.OpenError(), partPath, false);
     const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
         lastEndMs = entry.endMs;
         entry.startMs += offsetMs;
@@ -67,30 +63,46 @@ std::optional<ToolFailure> CopySubRipPart(RegularFile partFile, const std::strin
     return std::nullopt;
 }
 
-std::optional<ToolFailure> MergeSubRipParts(std::array<RegularFile, 2>& files,
-                                            const std::array<std::string, 2>& parts,
-                                            TextLineWriter& output, const std::string& outputPath,
-                                            const YieldFunction& yield) {
-    std::int64_t number = 0;
-    std::int64_t part1End = 0;
-    if (auto failure = CopySubRipPart(std::move(files[0]), parts[0], 0, output, outputPath, true,
-                                      yield, number, part1End))
-        return failure;
-    std::int64_t part2End = 0;
-    return CopySubRipPart(std::move(files[1]), parts[1], part1End, output, outputPath, false, yield,
-                          number, part2End);
+// Both parts, opened: a failure to open part 2 is reported once part 1 is written.
+struct OpenedParts {
+    OpenedSubtitleFile part1;
+    OpenedSubtitleFile part2;
+};
+
+// Writes the merged file: part 1, then part 2, each by copyPart(file, path, firstPart, output).
+// The merged file is replaced only when the merge ends (on a reported failure too, holding the
+// lines written before it).
+template <class CopyPart>
+std::optional<ToolFailure> WriteMerged(const std::array<std::string, 2>& parts, OpenedParts opened,
+                                       const std::string& outputPath, CopyPart&& copyPart) {
+    TextLineWriter output(OutputFile(outputPath, Replace::Existing));
+    if (!output.IsOpen())
+        return OpenFailure(output.OpenError(), outputPath, true);
+    const auto copyBoth = [&]() -> std::optional<ToolFailure> {
+        if (auto failure = copyPart(std::move(opened.part1.file), parts[0], true, output))
+            return failure;
+        if (opened.part2.failure)
+            return ReadFailureOf(*opened.part2.failure, parts[1]);
+        return copyPart(std::move(opened.part2.file), parts[1], false, output);
+    };
+    return CloseOutput(output, outputPath, copyBoth());
 }
 
-std::optional<ToolFailure> MergeMicroDvdParts(std::array<RegularFile, 2>& files,
-                                              const std::array<std::string, 2>& parts,
-                                              TextLineWriter& output, const std::string& outputPath,
-                                              const YieldFunction& yield) {
-    double part1End = 0;
-    if (auto failure =
-            CopyPart(std::move(files[0]), parts[0], 0, output, outputPath, yield, part1End))
-        return failure;
-    double part2End = 0;
-    return CopyPart(std::move(files[1]), parts[1], part1End, output, outputPath, yield, part2End);
+// Why the parts cannot be merged as they are, before any file is written.
+std::optional<ToolFailure> RefusedFormats(const std::array<std::string, 2>& parts,
+                                          const OpenedParts& opened) {
+    const std::array<const OpenedSubtitleFile*, 2> both = {&opened.part1, &opened.part2};
+    for (std::size_t i = 0; i < both.size(); ++i) {
+        const SubtitleFormatRow& row = FormatRow(both[i]->format);
+        if (!both[i]->failure && row.openEntries && row.format != SubtitleFormat::SubRip)
+            return ToolFailure{ToolFailureKind::NotRetimed, parts[i], 0, row.name};
+    }
+    const auto known = [](const OpenedSubtitleFile& part) {
+        return !part.failure && part.format != SubtitleFormat::Blank;
+    };
+    if (known(opened.part1) && known(opened.part2) && opened.part1.format != opened.part2.format)
+        return ToolFailure{ToolFailureKind::MixedFormats, parts[1]};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -104,30 +116,35 @@ std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
             return ToolFailure{ToolFailureKind::EmptyName, part};
     }
     const std::string outputPath = MergedPath(parts[0]);
-    // Both parts are checked against the merged file before a byte of either is read; a part
-    // that cannot be opened fails in the merge itself, after what comes before it is written.
-    std::array<RegularFile, 2> files{RegularFile(parts[0], RegularFile::Access::Read),
-                                     RegularFile(parts[1], RegularFile::Access::Read)};
-    if (OutputIsInput(outputPath, parts[1], files[1]))
+    // Both parts are checked against the merged file before it is touched (telling a part's
+    // format reads no more than its first lines, and never a file being written); a part 2
+    // that cannot be opened fails in the merge itself, after part 1 is written.
+    OpenedParts opened{OpenSubtitleFile(parts[0]), OpenSubtitleFile(parts[1])};
+    if (OutputIsInput(outputPath, parts[1], opened.part2.file))
         return ToolFailure{ToolFailureKind::PartIsMergedFile, parts[1]};
-    if (OutputIsInput(outputPath, parts[0], files[0]))
+    if (OutputIsInput(outputPath, parts[0], opened.part1.file))
         return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
-
-    const auto format1 = DetectSubtitleFormat(parts[0]);
-    const auto format2 = DetectSubtitleFormat(parts[1]);
-    const auto known = [](const auto& format) {
-        return format && *format != SubtitleFormat::Blank;
-    };
-    if (known(format1) && known(format2) && *format1 != *format2)
-        return ToolFailure{ToolFailureKind::MixedFormats, parts[1]};
-
-    TextLineWriter output(OutputFile(outputPath, Replace::Existing));
-    if (!output.IsOpen())
-        return OpenFailure(output.OpenError(), outputPath, true);
-    return CloseOutput(output, outputPath,
-                       format1 == SubtitleFormat::SubRip
-                           ? MergeSubRipParts(files, parts, output, outputPath, yield)
-                           : MergeMicroDvdParts(files, parts, output, outputPath, yield));
+    if (opened.part1.failure)
+        return ReadFailureOf(*opened.part1.failure, parts[0]);
+    if (auto refusal = RefusedFormats(parts, opened))
+        return refusal;
+    if (opened.part1.format == SubtitleFormat::SubRip) {
+        std::int64_t number = 0;
+        std::int64_t lastEndMs = 0;
+        return WriteMerged(
+            parts, std::move(opened), outputPath,
+            [&](RegularFile file, const std::string& path, bool firstPart, TextLineWriter& output) {
+                return CopySubRipPart(std::move(file), path, firstPart ? 0 : lastEndMs, output,
+                                      outputPath, firstPart, yield, number, lastEndMs);
+            });
+    }
+    double lastEnd = 0;
+    return WriteMerged(
+        parts, std::move(opened), outputPath,
+        [&](RegularFile file, const std::string& path, bool firstPart, TextLineWriter& output) {
+            return CopyPart(std::move(file), path, firstPart ? 0 : lastEnd, output, outputPath,
+                            yield, lastEnd);
+        });
 }
 
 }  // namespace trelvo

@@ -1,8 +1,6 @@
 #include "tools/retime.h"
 
-#include <cmath>
-#include <utility>
-
+#include "formats/clock_text.h"
 #include "formats/output_file.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
@@ -13,32 +11,52 @@
 namespace trelvo {
 namespace {
 
-// SubRip has no frames: the times stay and only the delay moves them.
+// Reads the delay text through parse before the first entry and after every yield, the only
+// moments at which its source can change.
+template <class Value>
+class DelayWatch {
+public:
+    using Parse = std::optional<Value> (*)(std::string_view);
+    DelayWatch(const DelayReader& readDelay, Parse parse, const YieldFunction& yield)
+        : readDelay_(readDelay), parse_(parse), yield_(yield) {}
+    const std::optional<Value>& Current() {
+        if (stale_) {
+            delay_ = parse_(readDelay_());
+            stale_ = false;
+        }
+        return delay_;
+    }
+    YieldFunction YieldThenReread() {
+        return [this] {
+            yield_();
+            stale_ = true;
+        };
+    }
+
+private:
+    const DelayReader& readDelay_;
+    Parse parse_;
+    const YieldFunction& yield_;
+    std::optional<Value> delay_;
+    bool stale_ = true;
+};
+
+// SubRip has no frames: the times stay and only the delay moves them, to the millisecond.
 std::optional<ToolFailure> RetimeSubRip(SubRipReader& input, const std::string& inputPath,
                                         TextLineWriter& output, const std::string& outputPath,
                                         const DelayReader& readDelay, const YieldFunction& yield) {
-    std::optional<double> delay;
-    bool delayStale = true;
+    DelayWatch<std::int64_t> delay(readDelay, ParseClockMilliseconds, yield);
     const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
-        if (delayStale) {
-            delay = readDelay();
-            delayStale = false;
-        }
-        if (!delay)
+        const auto delayMs = delay.Current();
+        if (!delayMs)
             return ToolFailureKind::DelayOutOfRange;
-        // Whole seconds within the 32-bit range: the product is exact.
-        const auto delayMs = static_cast<std::int64_t>(std::llround(*delay * 1000));
-        entry.startMs += delayMs;
-        entry.endMs += delayMs;
+        entry.startMs += *delayMs;
+        entry.endMs += *delayMs;
         return std::nullopt;
-    };
-    const YieldFunction yieldThenRereadDelay = [&] {
-        yield();
-        delayStale = true;
     };
     std::int64_t entryCount = 0;
     return RewriteSubRipEntries(input, inputPath, output, outputPath, shift, true,
-                                yieldThenRereadDelay, entryCount);
+                                delay.YieldThenReread(), entryCount);
 }
 
 std::optional<ToolFailure> RetimeMicroDvd(TextLineReader& input, const std::string& inputPath,
@@ -46,30 +64,21 @@ std::optional<ToolFailure> RetimeMicroDvd(TextLineReader& input, const std::stri
                                           double origRate, double destRate,
                                           const DelayReader& readDelay,
                                           const YieldFunction& yield) {
-    std::optional<double> delay;
-    bool delayStale = true;
+    DelayWatch<double> delay(readDelay, ParseClockText, yield);
     const auto retime = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
-        if (delayStale) {
-            delay = readDelay();
-            delayStale = false;
-        }
-        if (!delay)
+        const auto seconds = delay.Current();
+        if (!seconds)
             return ToolFailureKind::DelayOutOfRange;
-        const auto newStart = ConvertFrame(origRate, destRate, start, *delay);
-        const auto newEnd = ConvertFrame(origRate, destRate, end, *delay);
+        const auto newStart = ConvertFrame(origRate, destRate, start, *seconds);
+        const auto newEnd = ConvertFrame(origRate, destRate, end, *seconds);
         if (!newStart || !newEnd)
             return ToolFailureKind::BadConversion;
         start = *newStart;
         end = *newEnd;
         return std::nullopt;
     };
-    // The delay box can only change while the window yields.
-    const YieldFunction yieldThenRereadDelay = [&] {
-        yield();
-        delayStale = true;
-    };
     std::int64_t lineCount = 0;
-    return RewriteLines(input, inputPath, output, outputPath, retime, yieldThenRereadDelay,
+    return RewriteLines(input, inputPath, output, outputPath, retime, delay.YieldThenReread(),
                         lineCount);
 }
 
@@ -80,28 +89,27 @@ std::string RetimedPath(std::string_view inputPath) { return std::string(inputPa
 std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origRate,
                                       double destRate, const DelayReader& readDelay,
                                       const YieldFunction& yield) {
-    RegularFile inputFile(inputPath, RegularFile::Access::Read);
-    if (!inputFile.IsOpen())
-        return OpenFailure(inputFile.Error(), inputPath, false);
+    OpenedSubtitleFile input = OpenSubtitleFile(inputPath);
+    if (input.failure)
+        return ReadFailureOf(*input.failure, inputPath);
     const std::string outputPath = RetimedPath(inputPath);
-    if (OutputIsInput(outputPath, inputPath, inputFile))
+    if (OutputIsInput(outputPath, inputPath, input.file))
         return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
-    const auto format = DetectSubtitleFormat(inputPath);
-    if (!format)  // opened again only to say why it cannot be
-        return OpenFailure(RegularFile(inputPath, RegularFile::Access::Read).Error(), inputPath,
-                           false);
+    if (const SubtitleFormatRow& row = FormatRow(input.format);
+        input.format != SubtitleFormat::SubRip && row.openEntries)
+        return ToolFailure{ToolFailureKind::NotRetimed, inputPath, 0, row.name};
     TextLineWriter output(OutputFile(outputPath, Replace::Existing));
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
-    if (*format == SubtitleFormat::SubRip) {
-        SubRipReader input(std::move(inputFile));
+    if (input.format == SubtitleFormat::SubRip) {
+        SubRipReader reader(std::move(input.file));
         return CloseOutput(output, outputPath,
-                           RetimeSubRip(input, inputPath, output, outputPath, readDelay, yield));
+                           RetimeSubRip(reader, inputPath, output, outputPath, readDelay, yield));
     }
-    TextLineReader input(std::move(inputFile));
-    return CloseOutput(
-        output, outputPath,
-        RetimeMicroDvd(input, inputPath, output, outputPath, origRate, destRate, readDelay, yield));
+    TextLineReader reader(std::move(input.file));
+    return CloseOutput(output, outputPath,
+                       RetimeMicroDvd(reader, inputPath, output, outputPath, origRate, destRate,
+                                      readDelay, yield));
 }
 
 }  // namespace trelvo

@@ -223,13 +223,15 @@ TEST_F(MainWindowTest, FileDialogPutsTheChosenPathInTheBox) {
     });
     form_->BtnExam_Click();
     EXPECT_EQ(dialogOpenMeanwhile, true);
-    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt)") << "patterns hidden";
+    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt;*.vtt;*.ssa;*.ass)")
+        << "patterns hidden";
     EXPECT_EQ(test::TxtFileName(*form_)->text().toStdString(), path);
     EXPECT_EQ(state_.DialogOpen, false);
 }
 
-TEST_F(MainWindowTest, FileDialogListsSubTxtAndSrtInAnyLetterCase) {
-    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT", "f.sub.bak", "g.ssa"})
+TEST_F(MainWindowTest, FileDialogListsThePlayableEndingsInAnyLetterCase) {
+    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT", "f.sub.bak", "g.ssa",
+                             "h.VTT", "i.Ass", "j.vtt.bak"})
         WriteFile(name, "");
     QStringList listed;
     auto driver = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
@@ -242,12 +244,13 @@ TEST_F(MainWindowTest, FileDialogListsSubTxtAndSrtInAnyLetterCase) {
             shown.sort();
             return shown;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 5, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 8, 5000);
         listed = names();
         dialog->reject();
     });
     form_->BtnExam_Click();
-    EXPECT_EQ(listed, QStringList({"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT"}));
+    EXPECT_EQ(listed, QStringList({"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT", "g.ssa", "h.VTT",
+                                   "i.Ass"}));
 }
 
 TEST_F(MainWindowTest, CancelledFileDialogKeepsTheBox) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <ostream>
+#include <tuple>
 
 #include "find_control.h"
 #include "formats/text_lines.h"
@@ -140,6 +141,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingRow{"DurationRefusesMinus", "TxtEstimeT", "-9", "09"},
                       TypingRow{"DurationIgnoresBackspace", "TxtEstimeT", "\b", "0"}),
     test::RowName{});
+
+TEST_F(SyncWindowTest, DelayTakesAPointOnlyForAFileTimedInMilliseconds) {
+    const std::string subRip = WriteFile("film.srt", "1\n00:00:02,000 --> 00:00:03,000\nx\n");
+    const std::string microDvd = WriteFile("film.sub", "{50}{75}x\r\n");
+    for (const auto& [file, shown, written] :
+         {std::tuple{subRip, "-1.25", "1\r\n00:00:00,750 --> 00:00:01,750\r\nx\r\n\r\n"},
+          std::tuple{microDvd, "-125", "{25}{50}x\r\n"}}) {
+        Form4* window = Open(file);
+        SetRates(*window, "25", "25", "");
+        auto* box = Control<QLineEdit>(*window, "TxtDelay");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("-1.25"));
+        EXPECT_EQ(box->text().toStdString(), shown) << file;
+        if (file == microDvd)
+            box->setText(QStringLiteral("-1"));
+
+        Control<QPushButton>(*window, "BtnSinc")->click();
+
+        EXPECT_EQ(ReadFile(std::filesystem::path(file).filename().string() + ".txt"), written);
+        window->close();
+    }
+}
 
 TEST_F(SyncWindowTest, RetimeShowsWorkingCaptionRefusesOtherWorkAndReadsDelayAfterYields) {
     const std::string input = WriteFile("film.sub", Lines(1200, "{10}{20}x\r\n"));

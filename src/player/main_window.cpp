@@ -19,6 +19,7 @@
 #include "widgets/clock_box_characters.h"
 #include "widgets/program_font.h"
 #include "widgets/shape_frame.h"
+#include "widgets/toolkit_translation.h"
 #include "widgets/typed_character_filter.h"
 #include "widgets/window_layout.h"
 
@@ -173,6 +174,7 @@ void Form1::Form_Load() {
     LoadLanguageChoice(context_.SettingsFolder(), context_.LanguageFolders(),
                        context_.state.Languages);
     ApplyWindowTexts(context_.state.Languages, kMainWindowNumber, texts_);
+    UseToolkitTranslation(LanguageLocale(context_.state.Languages));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -168,6 +168,15 @@ void ApplyLanguage(const LanguageTable& table, std::uint8_t windowNumber, Langua
     }
 }
 
+std::string LanguageLocale(const LanguageTable& table) {
+    if (table.size() < 2)
+        return {};
+    for (const LanguageEntry& entry : table)
+        if (ReadNumber(TrimBlanks(entry.Code)) == kLocaleSection)
+            return std::string(TrimBlanks(entry.Text));
+    return {};
+}
+
 void ApplyWindowTexts(const LanguageTable& table, std::uint8_t windowNumber,
                       LanguageTarget& target) {
     ApplyLanguage(table, windowNumber, target);

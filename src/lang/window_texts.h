@@ -50,6 +50,13 @@ public:
 // nothing further; never fails.
 void ApplyLanguage(const LanguageTable& table, std::uint8_t windowNumber, LanguageTarget& target);
 
+// The added section that names the language's locale for the toolkit's own texts (file and font
+// dialogs, OK and Cancel), as "es" or "pt_BR"; its one line follows the window sections.
+inline constexpr int kLocaleSection = 200;
+
+// The text of the loaded language's locale line, trimmed; empty when the file has none.
+std::string LanguageLocale(const LanguageTable& table);
+
 // What a window does with the loaded language: ApplyLanguage of its section, then of its added
 // section.
 void ApplyWindowTexts(const LanguageTable& table, std::uint8_t windowNumber,

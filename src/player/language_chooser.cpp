@@ -7,6 +7,7 @@
 #include "lang/language_choice.h"
 #include "lang/language_folder.h"
 #include "widgets/display_text.h"
+#include "widgets/toolkit_translation.h"
 #include "widgets/window_layout.h"
 
 namespace trelvo {
@@ -65,6 +66,7 @@ void Form5::Command1_Click() {
     ApplyBuiltInAddedTexts(kMainWindowNumber, mainWindowTexts_);
     ApplyWindowTexts(table, kMainWindowNumber, mainWindowTexts_);
     ApplyLanguage(table, kMainWindowTimingSection, mainWindowTexts_);
+    UseToolkitTranslation(LanguageLocale(table));
     SaveLanguageChoice(context_.SettingsFolder(), name);
 }
 

@@ -20,6 +20,7 @@
 #include "widgets/clock_box_characters.h"
 #include "widgets/program_font.h"
 #include "widgets/shape_frame.h"
+#include "widgets/toolkit_translation.h"
 #include "widgets/typed_character_filter.h"
 #include "widgets/window_layout.h"
 
@@ -180,6 +181,7 @@ void Form1::Form_Load() {
     ApplyWindowTexts(context_.state.Languages, kMainWindowNumber, texts_);
     ApplyLanguage(context_.state.Languages, kMainWindowTimingSection, texts_);
     LoadTimingChoice();
+    UseToolkitTranslation(LanguageLocale(context_.state.Languages));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

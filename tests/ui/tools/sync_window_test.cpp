@@ -150,14 +150,14 @@ TEST_F(SyncWindowTest, DelayTakesAPointOnlyForAFileTimedInMilliseconds) {
           std::tuple{microDvd, "-125", "{25}{50}x\r\n"}}) {
         Form4* window = Open(file);
         SetRates(*window, "25", "25", "");
-        auto* box = Control<QLineEdit>(*window, "TxtDelay");
+        auto* box = test::Find<QLineEdit>(*window, "TxtDelay");
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("-1.25"));
         EXPECT_EQ(box->text().toStdString(), shown) << file;
         if (file == microDvd)
             box->setText(QStringLiteral("-1"));
 
-        Control<QPushButton>(*window, "BtnSinc")->click();
+        test::Find<QPushButton>(*window, "BtnSinc")->click();
 
         EXPECT_EQ(ReadFile(std::filesystem::path(file).filename().string() + ".txt"), written);
         window->close();

@@ -8,6 +8,7 @@
 #include "formats/text_lines.h"
 #include "fuzz_files.h"
 #include "player/script_loader.h"
+#include "reference_lines.h"
 
 using trelvo::fuzz::Check;
 
@@ -20,7 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trelvo::SubtitleList subtitles;
     const trelvo::LoadOutcome outcome = trelvo::LoadSubtitles(path, rate, subtitles);
     const bool subRip = trelvo::DetectSubtitleFormat(path) == trelvo::SubtitleFormat::SubRip;
-    const std::size_t lines = trelvo::SplitTextLines(content).size();
+    // An odd UTF-16 file fails at the line after those ended before its last byte.
+    const auto reference = trelvo::fuzz::ReferenceLines(content, true);
+    const std::size_t lines =
+        reference
+            ? reference->size()
+            : trelvo::fuzz::ReferenceLines(content.substr(0, content.size() - 1), false)->size() +
+                  1;
     if (subRip) {
         // Entries span several lines; the SubRip reader has a target of its own.
         Check(outcome.failure != trelvo::LoadFailure::CannotOpen, "a regular file opens");

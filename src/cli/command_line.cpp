@@ -18,6 +18,10 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
         }
         std::string_view name = arg.substr(2);
         std::string value;
+        if (shape.flags.contains(name)) {
+            line.options[std::string(name)] = value;
+            continue;
+        }
         if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
             value = name.substr(equals + 1);
             name = name.substr(0, equals);

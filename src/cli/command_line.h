@@ -24,11 +24,13 @@ struct CommandLine {
     }
 };
 
-// What a command takes: how many file names, which options it needs and which it allows.
+// What a command takes: how many file names, which options it needs, which it allows, and
+// which it allows as flags (without a value; a flag given is an option whose value is "").
 struct CommandShape {
     std::size_t files;
     std::set<std::string, std::less<>> required;
     std::set<std::string, std::less<>> optional;
+    std::set<std::string, std::less<>> flags;
 };
 
 // Options take their value from the next argument or after "=" ("--delay=-5", so a value may

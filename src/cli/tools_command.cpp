@@ -9,7 +9,9 @@
 #include "formats/clock_text.h"
 #include "formats/file_names.h"
 #include "formats/number_text.h"
+#include "formats/text_lines.h"
 #include "formats/text_rules.h"
+#include "platform/text_encoding.h"
 #include "player/playback_simulation.h"
 #include "tools/convert.h"
 #include "tools/frame_rate_estimate.h"
@@ -25,8 +27,8 @@ constexpr std::string_view kUsage =
     "usage: trelvo-tools retime FILE --from RATE --to RATE [--delay CLOCK]\n"
     "       trelvo-tools merge PART1 PART2\n"
     "       trelvo-tools estimate FILE --duration CLOCK\n"
-    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK]\n"
-    "       trelvo-tools convert FILE --fps RATE\n"
+    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK] [--encoding NAME] [--verbose]\n"
+    "       trelvo-tools convert FILE --fps RATE [--to-utf8 [--encoding NAME]] [--verbose]\n"
     "       trelvo-tools --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -41,10 +43,15 @@ constexpr std::string_view kHelp =
     "            SECOND show INDEX TEXT, SECOND clear INDEX, and last SECOND stop H:M:S\n"
     "            (--fps is not used for a SubRip file)\n"
     "  convert   writes FILE in the other format beside it, the extension replaced\n"
-    "            (film.sub -> film.srt, film.srt -> film.sub); never overwrites a file\n"
+    "            (film.sub -> film.srt, film.srt -> film.sub); never overwrites a file;\n"
+    "            the text bytes are kept (UTF-16 stays UTF-16) unless --to-utf8\n"
     "\n"
     "FILE is MicroDVD ({start}{end}text) or SubRip (.srt), told apart by its first lines;\n"
-    "results are written in the format read.\n"
+    "results are written in the format read, retime and merge keep the text bytes.\n"
+    "The encoding of the text (for schedule and --to-utf8) is worked out from the\n"
+    "file: a byte-order mark, valid UTF-8, a detector, the code page of the user's\n"
+    "language, else WINDOWS-1252; --encoding NAME (CP1251, GB18030...) sets it for\n"
+    "files without a UTF-16 mark. --verbose says on standard error which was used.\n"
     "\n"
     "RATE is a number (23.976); CLOCK is seconds, M:S or H:M:S (-5, 1:30, 1:02:03).\n"
     "Exit status: 0 done, 1 the work failed (partial output is kept), 2 usage error.\n";
@@ -57,7 +64,10 @@ int Report(std::ostream& err, const ToolFailure& failure) {
             err << failure.line << ':';
         err << ' ';
     }
-    err << FailureReason(failure.kind) << '\n';
+    err << FailureReason(failure.kind);
+    if (!failure.detail.empty())
+        err << " (" << failure.detail << ')';
+    err << '\n';
     return kExitFailure;
 }
 
@@ -71,12 +81,28 @@ int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
     return failure ? Report(err, *failure) : kExitOk;
 }
 
+// Says which encoding a file was read in, when asked to.
+void TellEncoding(const CommandLine& line, const std::string& file, std::string_view encoding,
+                  std::ostream& err) {
+    if (line.options.contains("verbose"))
+        err << kProgram << ": " << file << ": encoding " << encoding << '\n';
+}
+
 int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& file = line.files[0];
     if (!IsPlainFile(file))
         return Report(err, {ToolFailureKind::CannotOpenInput, file});
     const double rate = ReadNumber(TrimBlanks(line.Option("fps", "")));
-    const auto failure = ConvertFile(file, rate, [] {});
+    std::string toUtf8From;
+    if (line.options.contains("to-utf8")) {
+        toUtf8From = FileEncoding(file, line.Option("encoding", ""));
+        TellEncoding(line, file, toUtf8From, err);
+    } else {
+        const std::string_view mark = NameOf(TextLineReader(file).Encoding());
+        TellEncoding(line, file, mark.empty() ? "8-bit or UTF-8, bytes kept" : mark, err);
+    }
+    const auto failure = ConvertFile(
+        file, rate, [] {}, toUtf8From);
     return failure ? Report(err, *failure) : kExitOk;
 }
 
@@ -113,6 +139,8 @@ std::string_view LoadFailureReason(LoadFailure failure) {
             return FailureReason(ToolFailureKind::MissingEntryNumber);
         case LoadFailure::MalformedTimeLine:
             return FailureReason(ToolFailureKind::MalformedTimeLine);
+        case LoadFailure::OddUtf16Length:
+            return FailureReason(ToolFailureKind::OddUtf16Length);
     }
     return "cannot load";
 }
@@ -154,8 +182,10 @@ int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& file = line.files[0];
     if (file.empty())
         return Report(err, {ToolFailureKind::EmptyName, {}});
-    PlaybackSimulation simulation(file, line.Option("fps", ""), line.Option("start", "0"));
+    PlaybackSimulation simulation(file, line.Option("fps", ""), line.Option("start", "0"),
+                                  line.Option("encoding", ""));
     simulation.Run();
+    TellEncoding(line, file, simulation.Encoding(), err);
     if (simulation.Refusal())
         return ReportRefusal(err, file, *simulation.Refusal());
     for (const PlaybackEvent& event : simulation.Events()) {
@@ -183,11 +213,11 @@ struct Command {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"retime", {1, {"from", "to"}, {"delay"}}, RunRetime},
-        {"merge", {2, {}, {}}, RunMerge},
-        {"estimate", {1, {"duration"}, {}}, RunEstimate},
-        {"schedule", {1, {"fps"}, {"start"}}, RunSchedule},
-        {"convert", {1, {"fps"}, {}}, RunConvert},
+        {"retime", {1, {"from", "to"}, {"delay"}, {}}, RunRetime},
+        {"merge", {2, {}, {}, {}}, RunMerge},
+        {"estimate", {1, {"duration"}, {}, {}}, RunEstimate},
+        {"schedule", {1, {"fps"}, {"start", "encoding"}, {"verbose"}}, RunSchedule},
+        {"convert", {1, {"fps"}, {"encoding"}, {"to-utf8", "verbose"}}, RunConvert},
     };
     return commands;
 }
@@ -219,7 +249,12 @@ int RunToolsCommand(std::span<const std::string_view> args, std::string_view ver
             continue;
         std::string error;
         const auto line = ParseCommandLine(args.subspan(1), known.shape, error);
-        return line ? known.run(*line, out, err) : UsageFailure(err, error);
+        if (!line)
+            return UsageFailure(err, error);
+        if (const std::string encoding = line->Option("encoding", "");
+            !encoding.empty() && !IsKnownEncoding(encoding))
+            return UsageFailure(err, "unknown encoding " + encoding);
+        return known.run(*line, out, err);
     }
     return UsageFailure(err, "unknown command " + std::string(command));
 }

@@ -16,9 +16,9 @@ std::string_view TrimSpacesAndTabs(std::string_view text) {
 
 }  // namespace
 
-SubRipReader::SubRipReader(const std::string& path) : lines_(path, LineEnds::AnyEnding) {}
+SubRipReader::SubRipReader(const std::string& path) : lines_(path) {}
 
-SubRipReader::SubRipReader(RegularFile file) : lines_(std::move(file), LineEnds::AnyEnding) {}
+SubRipReader::SubRipReader(RegularFile file) : lines_(std::move(file)) {}
 
 bool SubRipReader::ReadLine() {
     if (!lines_.ReadLine(line_))

@@ -44,6 +44,7 @@ public:
     // The 1-based line of the problem (one past the last line when the file ends too soon).
     std::int64_t ProblemLine() const { return problemLine_; }
     bool HasByteOrderMark() const { return byteOrderMark_; }
+    TextEncoding Encoding() const { return lines_.Encoding(); }
     // The 1-based line of the last entry's time line.
     std::int64_t TimeLineNumber() const { return timeLineNumber_; }
 

@@ -6,7 +6,7 @@
 namespace trelvo {
 
 std::optional<SubtitleFormat> DetectSubtitleFormat(const std::string& path) {
-    TextLineReader reader(path, LineEnds::AnyEnding);
+    TextLineReader reader(path);
     if (!reader.IsOpen())
         return std::nullopt;
     std::string line;

@@ -6,6 +6,7 @@
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
+#include "platform/text_encoding.h"
 
 namespace trelvo {
 namespace {
@@ -37,7 +38,8 @@ private:
     std::size_t counted_ = 0;
 };
 
-LoadOutcome LoadSubRip(const std::string& path, SubtitleList& subtitles, ProgressPacer& pacer) {
+LoadOutcome LoadSubRip(const std::string& path, std::string_view encoding, SubtitleList& subtitles,
+                       ProgressPacer& pacer) {
     SubRipReader reader(path);
     if (!reader.IsOpen())
         return {LoadFailure::CannotOpen, 0};
@@ -47,8 +49,8 @@ LoadOutcome LoadSubRip(const std::string& path, SubtitleList& subtitles, Progres
         const auto end = SecondOf(read.endMs);
         if (!start || !end)
             return {LoadFailure::BadFrameRate, reader.TimeLineNumber()};
-        subtitles.push_back(
-            {static_cast<double>(*start), static_cast<double>(*end), StripSubRipTags(read.text)});
+        subtitles.push_back({static_cast<double>(*start), static_cast<double>(*end),
+                             DecodeForDisplay(StripSubRipTags(read.text), encoding)});
         pacer.Count(read.text.size() + kTimeLineBytes);
     }
     switch (reader.Problem()) {
@@ -94,11 +96,14 @@ std::optional<std::string> BarsToBreaks(std::string_view text) {
     return result;
 }
 
-LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
-                          SubtitleList& subtitles, const LoadProgress& progress) {
+namespace {
+
+// LoadSubtitles once the file's encoding is known.
+LoadOutcome LoadDecoded(const std::string& path, std::string_view frameRateText,
+                        const std::string& encoding, SubtitleList& subtitles,
+                        const LoadProgress& progress) {
     subtitles.clear();
     ProgressPacer pacer(progress);
-    const std::string path(TrimBlanks(fileBoxText));
     const auto format = DetectSubtitleFormat(path);
     if (!format)  // opened again only to say why it cannot be
         return {RegularFile(path, RegularFile::Access::Read).Error() == FileError::NotRegular
@@ -106,7 +111,7 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
                     : LoadFailure::CannotOpen,
                 0};
     if (*format == SubtitleFormat::SubRip)
-        return LoadSubRip(path, subtitles, pacer);
+        return LoadSubRip(path, encoding, subtitles, pacer);
     TextLineReader reader{path};
     if (!reader.IsOpen())
         return {reader.OpenError() == FileError::NotRegular ? LoadFailure::NotRegularFile
@@ -138,14 +143,27 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
         auto text = BarsToBreaks(fields->rest);
         if (!text)
             return failAt(LoadFailure::BarTooFar);
-        entry.text = std::move(*text);
+        entry.text = DecodeForDisplay(*text, encoding);
         subtitles.push_back(entry);
         pacer.Count(line.size() + 2);  // with its line ending
     }
+    if (reader.LineTooLong())
+        return {LoadFailure::LineTooLong, lineNumber + 1};
     if (reader.Failed())
-        return {reader.LineTooLong() ? LoadFailure::LineTooLong : LoadFailure::CannotOpen,
+        return {reader.OddUtf16Length() ? LoadFailure::OddUtf16Length : LoadFailure::CannotOpen,
                 lineNumber + 1};
     return {};
+}
+
+}  // namespace
+
+LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
+                          SubtitleList& subtitles, const LoadProgress& progress,
+                          std::string_view encoding) {
+    const std::string path(TrimBlanks(fileBoxText));
+    return LoadDecoded(path, frameRateText,
+                       encoding.empty() ? FileEncoding(path, {}, progress) : std::string(encoding),
+                       subtitles, progress);
 }
 
 }  // namespace trelvo

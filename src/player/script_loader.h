@@ -21,6 +21,7 @@ enum class LoadFailure {
     BarTooFar,           // a "|" at position 32,767 or later
     MissingEntryNumber,  // SubRip: a line where an entry's number should stand
     MalformedTimeLine,   // SubRip: no time line after an entry's number
+    OddUtf16Length,      // a UTF-16 file cut in the middle of a character
 };
 
 struct LoadOutcome {
@@ -51,7 +52,10 @@ std::optional<std::string> BarsToBreaks(std::string_view text);
 // whole seconds in which its times lie, its text lines are joined by CR LF and its styling
 // tags are dropped (StripSubRipTags). A malformed entry fails at its line, keeping the
 // entries before it.
+// Texts are stored in UTF-8, decoded from encoding (as FileEncoding names it; "" works it out
+// with no choice of the user's).
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
-                          SubtitleList& subtitles, const LoadProgress& progress = {});
+                          SubtitleList& subtitles, const LoadProgress& progress = {},
+                          std::string_view encoding = {});
 
 }  // namespace trelvo

@@ -8,6 +8,7 @@
 #include "formats/subrip.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
+#include "platform/text_encoding.h"
 #include "tools/subrip_rewrite.h"
 
 namespace trelvo {
@@ -50,9 +51,19 @@ std::string TextLinesToBars(std::string_view text) {
 struct Output {
     std::string path;
     TextLineWriter writer;
-    explicit Output(std::string outputPath)
-        : path(std::move(outputPath)), writer(path, Overwrite::Refused) {}
+    Output(std::string outputPath, TextEncoding encoding)
+        : path(std::move(outputPath)), writer(path, Overwrite::Refused, encoding) {}
 };
+
+// The bytes as read (UTF-8 already for a UTF-16 file), or decoded to UTF-8 when asked.
+std::string Recoded(std::string text, const std::string& toUtf8From) {
+    return toUtf8From.empty() ? text : DecodeForDisplay(text, toUtf8From);
+}
+
+// A UTF-16 file is written in its own form again, unless UTF-8 was asked for.
+TextEncoding OutputEncoding(TextEncoding input, const std::string& toUtf8From) {
+    return toUtf8From.empty() ? input : TextEncoding::Bytes;
+}
 
 std::optional<ToolFailure> OpenFailure(const Output& output) {
     if (output.writer.IsOpen())
@@ -63,11 +74,12 @@ std::optional<ToolFailure> OpenFailure(const Output& output) {
 }
 
 std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double rate,
+                                            const std::string& toUtf8From,
                                             const YieldFunction& yield) {
     TextLineReader input(inputPath);
     if (!input.IsOpen())
         return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
-    Output output(ConvertedPath(inputPath, true));
+    Output output(ConvertedPath(inputPath, true), OutputEncoding(input.Encoding(), toUtf8From));
     if (auto failure = OpenFailure(output))
         return failure;
     std::string line;
@@ -86,27 +98,26 @@ std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double
         if (lineCount == 1 && line.starts_with(kByteOrderMark))
             written += kByteOrderMark;
         AppendSubRipEntry(written, std::to_string(lineCount), *startMs, *endMs, {},
-                          BarsToTextLines(fields->rest));
+                          Recoded(BarsToTextLines(fields->rest), toUtf8From));
         if (!output.writer.WriteLine(written))
             return ToolFailure{ToolFailureKind::WriteError, output.path, lineCount};
         if (lineCount % kEntriesPerYield == 0)
             yield();
     }
     if (input.Failed())
-        return ToolFailure{
-            input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError,
-            inputPath, lineCount + 1};
+        return ToolFailure{ReadFailureKind(input), inputPath, lineCount + 1};
     if (!output.writer.Close())
         return ToolFailure{ToolFailureKind::WriteError, output.path};
     return std::nullopt;
 }
 
 std::optional<ToolFailure> SubRipToMicroDvd(const std::string& inputPath, double rate,
+                                            const std::string& toUtf8From,
                                             const YieldFunction& yield) {
     SubRipReader input(inputPath);
     if (!input.IsOpen())
         return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
-    Output output(ConvertedPath(inputPath, false));
+    Output output(ConvertedPath(inputPath, false), OutputEncoding(input.Encoding(), toUtf8From));
     if (auto failure = OpenFailure(output))
         return failure;
     SubRipEntry entry;
@@ -121,7 +132,7 @@ std::optional<ToolFailure> SubRipToMicroDvd(const std::string& inputPath, double
         written.clear();
         if (entryCount == 1 && input.HasByteOrderMark())
             written += kByteOrderMark;
-        AppendSubtitleLine(written, *start, *end, TextLinesToBars(entry.text));
+        AppendSubtitleLine(written, *start, *end, Recoded(TextLinesToBars(entry.text), toUtf8From));
         if (!output.writer.WriteLine(written))
             return ToolFailure{ToolFailureKind::WriteError, output.path};
         if (entryCount % kEntriesPerYield == 0)
@@ -169,13 +180,13 @@ std::optional<double> MillisecondsToFrame(std::int64_t ms, double rate) {
 }
 
 std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate,
-                                       const YieldFunction& yield) {
+                                       const YieldFunction& yield, const std::string& toUtf8From) {
     const auto format = DetectSubtitleFormat(inputPath);
     if (!format)
         return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
     if (*format == SubtitleFormat::SubRip)
-        return SubRipToMicroDvd(inputPath, rate, yield);
-    return MicroDvdToSubRip(inputPath, rate, yield);
+        return SubRipToMicroDvd(inputPath, rate, toUtf8From, yield);
+    return MicroDvdToSubRip(inputPath, rate, toUtf8From, yield);
 }
 
 }  // namespace trelvo

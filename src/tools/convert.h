@@ -26,8 +26,11 @@ std::optional<double> MillisecondsToFrame(std::int64_t ms, double rate);
 // the input is), refusing to replace an existing file. MicroDVD to SubRip: entries numbered
 // from 1, each "|" a line break (empty lines dropped, since a blank line would end the entry).
 // SubRip to MicroDVD: text lines joined by "|". Text bytes are kept and a byte-order mark is
-// written back. Stops at the first malformed line or entry, leaving what was written.
+// written back (a UTF-16 file is written in UTF-16), unless toUtf8From names the encoding
+// (FileEncoding) to decode every text from: then the output is UTF-8. Stops at the first
+// malformed line or entry, leaving what was written.
 std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate,
-                                       const YieldFunction& yield);
+                                       const YieldFunction& yield,
+                                       const std::string& toUtf8From = {});
 
 }  // namespace trelvo

@@ -43,9 +43,7 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
             yield();
     }
     if (input.Failed())
-        return ToolFailure{
-            input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError,
-            inputPath, lineCount + 1};
+        return ToolFailure{ReadFailureKind(input), inputPath, lineCount + 1};
     return std::nullopt;
 }
 

@@ -13,6 +13,10 @@
 namespace trelvo {
 namespace {
 
+std::string_view Describe(TextEncoding encoding) {
+    return encoding == TextEncoding::Bytes ? "8-bit or UTF-8" : NameOf(encoding);
+}
+
 // Copies one part into output shifted by offset; on success lastEnd is the end frame of the
 // part's last line as read.
 std::optional<ToolFailure> CopyPart(RegularFile partFile, const std::string& partPath,
@@ -70,12 +74,12 @@ std::optional<ToolFailure> CopySubRipPart(RegularFile partFile, const std::strin
 }
 
 std::optional<ToolFailure> MergeSubRipParts(const std::array<std::string, 2>& parts,
-                                            const std::string& outputPath,
+                                            const std::string& outputPath, TextEncoding encoding,
                                             const YieldFunction& yield) {
     // Part 1 is opened first, so a merged file that is part 1 under another name is refused
     // before it is emptied.
     RegularFile part1(parts[0], RegularFile::Access::Read);
-    TextLineWriter output(OpenOutput(outputPath, {&part1}));
+    TextLineWriter output(OpenOutput(outputPath, {&part1}), encoding);
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
     std::int64_t number = 0;
@@ -115,13 +119,20 @@ std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
     };
     if (known(format1) && known(format2) && *format1 != *format2)
         return ToolFailure{ToolFailureKind::MixedFormats, parts[1]};
+    // The merged file keeps the parts' bytes, so they must hold their text the same way.
+    const TextEncoding encoding = TextLineReader(parts[0]).Encoding();
+    const TextEncoding encoding2 = TextLineReader(parts[1]).Encoding();
+    if (encoding != encoding2)
+        return ToolFailure{ToolFailureKind::MixedEncodings, parts[1], 0,
+                           "part 1 " + std::string(Describe(encoding)) + ", part 2 " +
+                               std::string(Describe(encoding2))};
     if (format1 == SubtitleFormat::SubRip)
-        return MergeSubRipParts(parts, outputPath, yield);
+        return MergeSubRipParts(parts, outputPath, encoding, yield);
 
     // Part 1 is open before the merged file is emptied, so that a merged file that is part 1
     // under another name is refused untouched.
     RegularFile part1(parts[0], RegularFile::Access::Read);
-    TextLineWriter output(OpenOutput(outputPath, {&part1}));
+    TextLineWriter output(OpenOutput(outputPath, {&part1}), encoding);
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
     double part1End = 0;

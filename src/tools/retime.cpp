@@ -18,7 +18,7 @@ std::optional<ToolFailure> RetimeSubRip(const std::string& inputPath, const Dela
     if (!input.IsOpen())
         return OpenFailure(input.OpenError(), inputPath, false);
     const std::string outputPath = RetimedPath(inputPath);
-    TextLineWriter output(OpenOutput(outputPath, {&input.File()}));
+    TextLineWriter output(OpenOutput(outputPath, {&input.File()}), input.Encoding());
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
 
@@ -67,7 +67,7 @@ std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origR
     if (!input.IsOpen())
         return OpenFailure(input.OpenError(), inputPath, false);
     const std::string outputPath = RetimedPath(inputPath);
-    TextLineWriter output(OpenOutput(outputPath, {&input.File()}));
+    TextLineWriter output(OpenOutput(outputPath, {&input.File()}), input.Encoding());
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
 

@@ -18,6 +18,12 @@ ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput)
             path};
 }
 
+ToolFailureKind ReadFailureKind(const TextLineReader& input) {
+    if (input.LineTooLong())
+        return ToolFailureKind::LineTooLong;
+    return input.OddUtf16Length() ? ToolFailureKind::OddUtf16Length : ToolFailureKind::ReadError;
+}
+
 std::string_view FailureReason(ToolFailureKind kind) {
     switch (kind) {
         case ToolFailureKind::EmptyName:
@@ -58,6 +64,10 @@ std::string_view FailureReason(ToolFailureKind kind) {
             return "SubRip entry without its number line";
         case ToolFailureKind::MalformedTimeLine:
             return "malformed SubRip time line (HH:MM:SS,mmm --> HH:MM:SS,mmm)";
+        case ToolFailureKind::MixedEncodings:
+            return "the parts hold their text in different encodings";
+        case ToolFailureKind::OddUtf16Length:
+            return "a UTF-16 file cut in the middle of a character (odd length)";
         case ToolFailureKind::MixedFormats:
             return "one part is SubRip and the other MicroDVD";
         case ToolFailureKind::SubRipHasNoFrames:

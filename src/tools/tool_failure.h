@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/file_access.h"
+#include "formats/text_lines.h"
 
 namespace trelvo {
 
@@ -33,16 +34,22 @@ enum class ToolFailureKind {
     MixedFormats,        // merge parts of different formats (SubRip and MicroDVD)
     SubRipHasNoFrames,   // the estimate was given a SubRip file
     OutputExists,        // a conversion would overwrite an existing file
+    MixedEncodings,      // merge parts with different byte-order marks
+    OddUtf16Length,      // a file with a UTF-16 mark whose length is odd
 };
 
 struct ToolFailure {
     ToolFailureKind kind;
-    std::string file;       // the file concerned; empty when none is
-    std::int64_t line = 0;  // 1-based line, 0 when no line is concerned
+    std::string file;         // the file concerned; empty when none is
+    std::int64_t line = 0;    // 1-based line, 0 when no line is concerned
+    std::string detail = {};  // what the reason speaks of, when it names things (MixedEncodings)
 };
 
 // The failure of opening path (an output when isOutput), as a tool reports it.
 ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput);
+
+// Why input stopped reading when it Failed(): LineTooLong, OddUtf16Length or ReadError.
+ToolFailureKind ReadFailureKind(const TextLineReader& input);
 
 // A short English reason, e.g. "malformed line (no closing brace)".
 std::string_view FailureReason(ToolFailureKind kind);

@@ -120,24 +120,25 @@ TEST_P(LoadFailureTest, ReportsWhyAndWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailureTest,
-    ::testing::Values(
-        FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25",
-                    LoadFailure::MalformedLine, 2, 2},
-        FailureCase{"empty_last_line", "{1}{2}a\r\n\r\n", "25", LoadFailure::MalformedLine, 2, 2},
-        FailureCase{"rate_zero", "{1}{2}a", "abc", LoadFailure::BadFrameRate, 1, 1},
-        FailureCase{"second_out_of_range", "{1}{99999999999}a", "1", LoadFailure::BadFrameRate, 1,
-                    1},
-        FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25",
-                    LoadFailure::BarTooFar, 1, 1},
-        FailureCase{"subrip_bad_time_line",
-                    "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n"
-                    "2\r\n00:00:03 --> 00:00:04,000\r\nb\r\n",
-                    "25", LoadFailure::MalformedTimeLine, 6, 1},
-        FailureCase{"subrip_missing_number", "1\n00:00:01,000 --> 00:00:02,000\na\n\nb\n", "25",
-                    LoadFailure::MissingEntryNumber, 5, 1},
-        FailureCase{"subrip_hours_beyond_32_bit_seconds",
-                    "1\n999999:00:00,000 --> 999999:00:01,000\n", "25", LoadFailure::BadFrameRate,
-                    2, 0}),
+    ::testing::Values(FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25",
+                                  LoadFailure::MalformedLine, 2, 2},
+                      FailureCase{"empty_line_inside", "{1}{2}a\n\n{3}{4}b\n", "25",
+                                  LoadFailure::MalformedLine, 2, 2},
+                      FailureCase{"rate_zero", "{1}{2}a", "abc", LoadFailure::BadFrameRate, 1, 1},
+                      FailureCase{"second_out_of_range", "{1}{99999999999}a", "1",
+                                  LoadFailure::BadFrameRate, 1, 1},
+                      FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25",
+                                  LoadFailure::BarTooFar, 1, 1},
+                      FailureCase{"subrip_bad_time_line",
+                                  "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n"
+                                  "2\r\n00:00:03 --> 00:00:04,000\r\nb\r\n",
+                                  "25", LoadFailure::MalformedTimeLine, 6, 1},
+                      FailureCase{"subrip_missing_number",
+                                  "1\n00:00:01,000 --> 00:00:02,000\na\n\nb\n", "25",
+                                  LoadFailure::MissingEntryNumber, 5, 1},
+                      FailureCase{"subrip_hours_beyond_32_bit_seconds",
+                                  "1\n999999:00:00,000 --> 999999:00:01,000\n", "25",
+                                  LoadFailure::BadFrameRate, 2, 0}),
     trelvo::test::RowName());
 
 TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {

@@ -212,7 +212,7 @@ TEST_F(ConvertTest, NeverOverwritesAnExistingFile) {
 }
 
 TEST_F(ConvertTest, FailuresNameTheirLine) {
-    const std::string microDvd = folder_.Write("bad.sub", "{0}{25}a\r\n\r\n");
+    const std::string microDvd = folder_.Write("bad.sub", "{0}{25}a\n\n{1}{2}b\n");
     ExpectFailure(ConvertFile(microDvd, 25, [] {}), At(ToolFailureKind::MalformedLine, 2),
                   microDvd);
     EXPECT_EQ(folder_.Read("bad.srt"), "1\r\n00:00:00,000 --> 00:00:01,000\r\na\r\n\r\n");

@@ -50,6 +50,13 @@ constexpr std::array<ControlText, 3> kMerger = {{
     {"BtnFusionar", Caption, "Fusionar"},
 }};
 
+// The combo box's caption is its first item, Automatic.
+constexpr std::array<ControlText, 3> kEncodingChoice = {{
+    {"LblEncoding", Caption, "Codificacion del texto"},
+    {"CmbEncoding", Caption, "Automatica"},
+    {"CmbEncoding", ToolTip, "Como leer los caracteres de los subtitulos"},
+}};
+
 }  // namespace
 
 std::span<const ControlText> ControlTexts(int windowNumber) {
@@ -64,6 +71,8 @@ std::span<const ControlText> ControlTexts(int windowNumber) {
             return kLanguageChooser;
         case 6:
             return kMerger;
+        case kEncodingSection:
+            return kEncodingChoice;
         default:
             return {};
     }

@@ -19,7 +19,12 @@ struct ControlText {
     std::string_view builtIn;  // the text the window has when no language is loaded
 };
 
-// The control list of window 1, 3, 4, 5 or 6; empty for every other number.
+// The section of the main window's encoding choice: after the windows' sections, so that
+// language files written before it keep their meaning.
+inline constexpr std::uint8_t kEncodingSection = 10;
+
+// The control list of window 1, 3, 4, 5 or 6, or of kEncodingSection; empty for every other
+// number.
 std::span<const ControlText> ControlTexts(int windowNumber);
 
 // The built-in text of one control of one window; empty when the window has no such entry.

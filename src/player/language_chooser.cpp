@@ -63,6 +63,7 @@ void Form5::Command1_Click() {
     LoadLanguageNamed(context_.LanguageFolders(), name, table);
     ApplyOwnLanguage();
     ApplyLanguage(table, kMainWindowNumber, mainWindowTexts_);
+    ApplyLanguage(table, kEncodingSection, mainWindowTexts_);
     SaveLanguageChoice(context_.SettingsFolder(), name);
 }
 

@@ -122,6 +122,8 @@ void Form1::BuildControls() {
     BtnAyu->hide();  // never shown: the keys picture runs its handler
     Label4 = MakeAutoSizeLabel(this, "Label4", QStringLiteral("V " TRELVO_VERSION), 4440, 1920);
 
+    BuildEncodingChoice();
+
     setTabOrder(TxtFileName, BtnExam);
     setTabOrder(BtnExam, CmbFrameRate);
     setTabOrder(CmbFrameRate, BtnPlay);
@@ -156,6 +158,7 @@ void Form1::Form_Load() {
     LoadLanguageChoice(context_.SettingsFolder(), context_.LanguageFolders(),
                        context_.state.Languages);
     ApplyLanguage(context_.state.Languages, kMainWindowNumber, texts_);
+    ApplyLanguage(context_.state.Languages, kEncodingSection, texts_);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

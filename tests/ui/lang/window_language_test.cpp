@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The shipped files: 25 lines, one section per window in the order 1, 3, 4, 5, 6.
 constexpr int kSectionStart[] = {0, 0, 0, 9, 15, 21, 22};
+// After the windows' sections, the main window's encoding choice.
+constexpr int kEncodingSectionStart = 25;
+constexpr std::size_t kShippedLines = 28;
 
 std::vector<std::string> ShippedTexts(const std::string& path) {
     std::vector<std::string> texts;
@@ -127,10 +130,10 @@ std::string ShippedPath(const char* file) {
 TEST(ShippedLanguageFilesTest, SpanishHoldsTheBuiltInTextsAndEnglishTranslatesEveryLine) {
     const std::vector<std::string> spanish = ShippedTexts(ShippedPath("Espanol.Lng"));
     const std::vector<std::string> english = ShippedTexts(ShippedPath("English.Lng"));
-    ASSERT_EQ(spanish.size(), 25u);
-    ASSERT_EQ(english.size(), 25u);
-    for (int window : {1, 3, 4, 5, 6}) {
-        int k = kSectionStart[window];
+    ASSERT_EQ(spanish.size(), kShippedLines);
+    ASSERT_EQ(english.size(), kShippedLines);
+    for (int window : {1, 3, 4, 5, 6, int{kEncodingSection}}) {
+        int k = window == kEncodingSection ? kEncodingSectionStart : kSectionStart[window];
         for (const ControlText& row : ControlTexts(window)) {
             EXPECT_EQ(spanish[k], TrimBlanks(row.builtIn)) << row.control;
             EXPECT_FALSE(english[k].empty()) << row.control;
@@ -191,10 +194,18 @@ TEST_P(ShippedOnWindowTest, EveryListedControlShowsTheFilesText) {
     const ShippedCase& c = GetParam();
     const std::unique_ptr<QWidget> window = OpenWithShippedFile(c);
     const std::vector<std::string> texts = ShippedTexts(FilePath(c.file));
-    ASSERT_EQ(texts.size(), 25u);
+    ASSERT_EQ(texts.size(), kShippedLines);
 
     int k = kSectionStart[c.window];
     for (const ControlText& row : ControlTexts(c.window)) {
+        EXPECT_EQ(ShownText(*window, row.control, row.property).toStdString(), texts[k])
+            << row.control;
+        ++k;
+    }
+    if (c.window != 1)
+        return;
+    k = kEncodingSectionStart;
+    for (const ControlText& row : ControlTexts(kEncodingSection)) {
         EXPECT_EQ(ShownText(*window, row.control, row.property).toStdString(), texts[k])
             << row.control;
         ++k;

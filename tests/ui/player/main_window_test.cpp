@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     test::TxtFileName(*form_)->setFocus();
     QStringList visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The editable combo box's focus sits in its line edit.
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, QStringList({"TxtFileName", "BtnExam", "CmbFrameRate", "BtnPlay",
-                                    "TxtStartHs", "TxtFileName"}));
+                                    "TxtStartHs", "CmbEncoding", "TxtFileName"}));
 }
 
 // ---- the start-time box keeps only clock characters --------------------------------------

@@ -186,7 +186,7 @@ TextLineWriter::TextLineWriter(RegularFile file, TextEncoding encoding)
         return;
     buffer_ = std::make_unique_for_overwrite<char[]>(kTextBufferSize);
     const std::string_view mark = MarkOf(encoding_);
-    std::memcpy(buffer_.get(), mark.data(), mark.size());
+    std::copy(mark.begin(), mark.end(), buffer_.get());  // no mark: nothing (memcpy of null)
     used_ = mark.size();
 }
 
@@ -212,7 +212,7 @@ bool TextLineWriter::WriteBytes(std::string_view bytes) {
         failed_ = !file_.Write(bytes.data(), bytes.size());
         return !failed_;
     }
-    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer_.get() + used_);
     used_ += bytes.size();
     return true;
 }

@@ -57,7 +57,9 @@ struct Output {
 
 // The bytes as read (UTF-8 already for a UTF-16 file), or decoded to UTF-8 when asked.
 std::string Recoded(std::string text, const std::string& toUtf8From) {
-    return toUtf8From.empty() ? text : DecodeForDisplay(text, toUtf8From);
+    if (toUtf8From.empty())
+        return text;
+    return DecodeForDisplay(text, toUtf8From);
 }
 
 // A UTF-16 file is written in its own form again, unless UTF-8 was asked for.

@@ -101,8 +101,7 @@ void BM_PlaybackCostAndStepLateness(benchmark::State& bench) {
             cpuStart = CpuSeconds();
             wallStart = Now();
         });
-        QTimer::singleShot(static_cast<int>(seconds * 1000),
-                           [&] { player.state.StopFlag = kTrue; });
+        QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { player.state.StopFlag = true; });
         player.host.BtnPlay_Click();
         const double cpu = CpuSeconds() - cpuStart, wall = Now() - wallStart;
         std::vector<double> lateMs;
@@ -132,7 +131,7 @@ void BM_KeypadPressToSeek(benchmark::State& bench) {
         // Presses at odd moments, so they fall anywhere between two steps.
         QObject::connect(&sender, &QTimer::timeout, [&] {
             if (++presses > 20) {
-                player.state.StopFlag = kTrue;
+                player.state.StopFlag = true;
                 return;
             }
             player.host.keySentAt = Now();

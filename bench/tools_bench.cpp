@@ -61,7 +61,7 @@ void BM_RetimeFile(benchmark::State& state) {
     const std::string input = folder.Write("film.sub", bytes);
     for (auto _ : state) {
         const auto failure = trelvo::RetimeFile(
-            input, 23.976, 25, [] { return std::optional<double>(-5); }, [] {});
+            input, 23.976, 25, [] { return std::string("-5"); }, [] {});
         if (failure)
             state.SkipWithError("re-timing failed");
     }

@@ -40,9 +40,50 @@ endforeach()
 
 # Debian wants both in the package's documentation folder; the changelog compressed to the most
 # and without a time stamp, so that the same sources give the same package.
-set(TRELVO_PACKAGE_MAINTAINER "Trelvo maintainers <maintainers@trelvo.example.org>"
-  CACHE STRING "Maintainer named in the package and its changelog")
+set(TRELVO_PACKAGE_MAINTAINER "" CACHE STRING
+  "Maintainer named in the package and its changelog, as \"Name <address>\" (a packager sets it)")
+set(TRELVO_MAINTAINER_PLACEHOLDER "Trelvo local build <local-build@trelvo.example.org>")
+if(TRELVO_PACKAGE_MAINTAINER STREQUAL "")
+  set(TRELVO_PACKAGE_MAINTAINER_NAMED "${TRELVO_MAINTAINER_PLACEHOLDER}")
+else()
+  set(TRELVO_PACKAGE_MAINTAINER_NAMED "${TRELVO_PACKAGE_MAINTAINER}")
+endif()
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
 execute_process(COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/packaging/changelog COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trelvo)
+
+# Manual pages for both programs, made from their --help and --version (which need no display).
+# scripts/install-deps brings help2man; without it the programs install without their pages.
+find_program(HELP2MAN help2man)
+if(NOT HELP2MAN)
+  message(WARNING "help2man not found: the manual pages are not made")
+else()
+  set(man_dir ${CMAKE_BINARY_DIR}/man)
+  file(MAKE_DIRECTORY ${man_dir})
+  set(summary_trelvo "subtitle player that shows a film's subtitles over any video player")
+  set(summary_trelvo-tools "re-time, merge and convert subtitle files from the command line")
+  foreach(program trelvo trelvo-tools)
+    add_custom_command(OUTPUT ${man_dir}/${program}.1.gz
+      COMMAND ${HELP2MAN} --no-info --section=1 --name=${summary_${program}}
+        --output=${man_dir}/${program}.1 $<TARGET_FILE:${program}>
+      COMMAND gzip -9nf ${man_dir}/${program}.1
+      DEPENDS ${program}
+      COMMENT "Manual page of ${program}" VERBATIM)
+    list(APPEND man_pages ${man_dir}/${program}.1.gz)
+  endforeach()
+  add_custom_target(manual_pages ALL DEPENDS ${man_pages})
+  install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# An install from source tells the desktop that Trelvo opens subtitle files; a package's own
+# trigger does that, so a staged install (a package being made, DESTDIR) leaves it alone.
+install(CODE [[
+  if("$ENV{DESTDIR}" STREQUAL "" AND NOT CMAKE_INSTALL_PREFIX MATCHES "/_CPack_Packages/")
+    find_program(update_desktop_database update-desktop-database)
+    if(update_desktop_database)
+      execute_process(COMMAND ${update_desktop_database} -q
+        "${CMAKE_INSTALL_PREFIX}/share/applications")
+    endif()
+  endif()
+]])

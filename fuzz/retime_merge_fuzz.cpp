@@ -58,15 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trelvo::fuzz::RemoveScratch("a.sub.txt");
     const std::string path1 = trelvo::fuzz::WriteScratch("a.sub", part1);
     const std::string path2 = trelvo::fuzz::WriteScratch("b.sub", part2);
-    const bool subRip = trelvo::DetectSubtitleFormat(path1) == trelvo::SubtitleFormat::SubRip;
+    const bool subRip = trelvo::OpenSubtitleFile(path1).format == trelvo::SubtitleFormat::SubRip;
 
-    const auto noDelay = [] { return std::optional<double>(0); };
+    const auto noDelay = [] { return std::string("0"); };
     const auto retimed = trelvo::RetimeFile(path1, 1, 1, noDelay, [] {});
     const std::string retimedBytes = trelvo::fuzz::ReadScratch("a.sub.txt");
     const auto merged = trelvo::MergeParts({path1, path2}, [] {});
     const std::string mergedBytes = trelvo::fuzz::ReadScratch("a.sub.txt");
 
-    if (merged && merged->kind == trelvo::ToolFailureKind::MixedFormats) {
+    if (merged && merged->kind == trelvo::ToolFailureWhy{trelvo::ToolFailureKind::MixedFormats}) {
         Check(mergedBytes == retimedBytes, "a merge of mixed formats leaves the merged file");
     } else {
         Check(MergedBeginsWith(retimedBytes, mergedBytes, subRip, false),
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Another rate pair and a delay: whatever happens, the input stays as it was.
     const double rate = 1 + input.Byte() % 60;
     trelvo::RetimeFile(
-        path2, rate, 25, [] { return std::optional<double>(-1.5); }, [] {});
+        path2, rate, 25, [] { return std::string("-1.5"); }, [] {});
     Check(trelvo::fuzz::ReadScratch("b.sub") == part2, "re-timing leaves its input");
     return 0;
 }

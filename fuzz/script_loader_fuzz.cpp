@@ -20,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     trelvo::SubtitleList subtitles;
     const trelvo::LoadOutcome outcome = trelvo::LoadSubtitles(path, rate, subtitles);
-    const bool subRip = trelvo::DetectSubtitleFormat(path) == trelvo::SubtitleFormat::SubRip;
+    // Entries of the formats timed in milliseconds span several lines; their readers have
+    // targets of their own.
+    const bool timed =
+        trelvo::FormatRow(trelvo::OpenSubtitleFile(path).format).openEntries != nullptr;
     // An odd UTF-16 file fails at the line after those ended before its last byte.
     const auto reference = trelvo::fuzz::ReferenceLines(content, true);
     const std::size_t lines =
@@ -28,13 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ? reference->size()
             : trelvo::fuzz::ReferenceLines(content.substr(0, content.size() - 1), false)->size() +
                   1;
-    if (subRip) {
-        // Entries span several lines; the SubRip reader has a target of its own.
-        Check(outcome.failure != trelvo::LoadFailure::CannotOpen, "a regular file opens");
+    if (timed) {
+        Check(outcome.failure != trelvo::ReadFailureKind::CannotOpen, "a regular file opens");
     } else if (outcome.Ok()) {
         Check(subtitles.size() == lines, "one entry per line");
     } else {
-        Check(outcome.failure != trelvo::LoadFailure::CannotOpen, "a regular file opens");
+        Check(outcome.failure != trelvo::ReadFailureKind::CannotOpen, "a regular file opens");
         Check(outcome.line >= 1 && static_cast<std::size_t>(outcome.line) <= lines,
               "the failing line exists");
         Check(subtitles.size() <= static_cast<std::size_t>(outcome.line), "no entry past it");
@@ -44,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const trelvo::SubtitleEntry entry = subtitles[i];
         Check(entry.start == std::floor(entry.start) && entry.end == std::floor(entry.end),
               "whole seconds");
-        Check(subRip || entry.text.find('|') == std::string::npos, "bars become line breaks");
+        Check(timed || entry.text.find('|') == std::string::npos, "bars become line breaks");
     }
     return 0;
 }

@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trelvo::SubRipReader reader(path);
     Check(reader.IsOpen(), "a regular file opens");
     const std::vector<trelvo::SubRipEntry> entries = ReadAll(reader);
-    if (reader.Problem() != trelvo::SubRipProblem::None) {
-        Check(reader.Problem() != trelvo::SubRipProblem::ReadError, "no read error");
-        Check(reader.ProblemLine() >= 1 &&
-                  static_cast<std::size_t>(reader.ProblemLine()) <= LineCount(content) + 1,
-              "the failing line exists or is the one after the last");
+    if (const auto& failure = reader.Failure()) {
+        Check(failure->kind != trelvo::ReadFailureKind::ReadError, "no read error");
+        Check(
+            failure->line >= 1 && static_cast<std::size_t>(failure->line) <= LineCount(content) + 1,
+            "the failing line exists or is the one after the last");
     }
 
     std::string written(reader.HasByteOrderMark() ? trelvo::kByteOrderMark : "");
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string again = trelvo::fuzz::WriteScratch("again.srt", written);
     trelvo::SubRipReader rereader(again);
     Check(ReadAll(rereader) == entries, "what was read reads back the same");
-    Check(rereader.Problem() == trelvo::SubRipProblem::None, "what was written reads back");
+    Check(!rereader.Failure(), "what was written reads back");
     Check(rereader.HasByteOrderMark() == reader.HasByteOrderMark(), "the mark is kept");
     return 0;
 }

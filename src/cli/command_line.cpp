@@ -18,7 +18,7 @@ std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> ar
         }
         std::string_view name = arg.substr(2);
         std::string value;
-        if (shape.flags.contains(name)) {
+        if (shape.switches.contains(name)) {
             line.options[std::string(name)] = value;
             continue;
         }

@@ -24,13 +24,13 @@ struct CommandLine {
     }
 };
 
-// What a command takes: how many file names, which options it needs, which it allows, and
-// which it allows as flags (without a value; a flag given is an option whose value is "").
+// What a command takes: how many file names, which options it needs and which it allows, and
+// which of the allowed ones are switches that take no value (their value reads as empty).
 struct CommandShape {
     std::size_t files;
     std::set<std::string, std::less<>> required;
     std::set<std::string, std::less<>> optional;
-    std::set<std::string, std::less<>> flags;
+    std::set<std::string, std::less<>> switches = {};
 };
 
 // Options take their value from the next argument or after "=" ("--delay=-5", so a value may

@@ -1,17 +1,18 @@
 #include "cli/tools_command.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
-#include "formats/clock_text.h"
 #include "formats/file_names.h"
 #include "formats/number_text.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
 #include "platform/text_encoding.h"
+#include "player/exact_simulation.h"
 #include "player/playback_simulation.h"
 #include "tools/convert.h"
 #include "tools/frame_rate_estimate.h"
@@ -27,8 +28,10 @@ constexpr std::string_view kUsage =
     "usage: trelvo-tools retime FILE --from RATE --to RATE [--delay CLOCK]\n"
     "       trelvo-tools merge PART1 PART2\n"
     "       trelvo-tools estimate FILE --duration CLOCK\n"
-    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK] [--encoding NAME] [--verbose]\n"
-    "       trelvo-tools convert FILE --fps RATE [--to-utf8 [--encoding NAME]] [--verbose]\n"
+    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK] [--exact] [--encoding NAME]\n"
+    "                              [--verbose]\n"
+    "       trelvo-tools convert FILE --fps RATE [--to srt|sub] [--to-utf8 [--encoding NAME]]\n"
+    "                             [--verbose]\n"
     "       trelvo-tools --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -41,13 +44,18 @@ constexpr std::string_view kHelp =
     "  estimate  prints the frame rate that fits the film's duration (MicroDVD only)\n"
     "  schedule  plays FILE on a simulated clock; prints one tab-separated line per event:\n"
     "            SECOND show INDEX TEXT, SECOND clear INDEX, and last SECOND stop H:M:S\n"
-    "            (--fps is not used for a SubRip file)\n"
+    "            (--fps is not used for a SubRip file); with --exact, as the exact way\n"
+    "            plays it: SECOND is then milliseconds, and entries that overlap are\n"
+    "            shown together (about 40 bytes per entry are held to order them)\n"
     "  convert   writes FILE in the other format beside it, the extension replaced\n"
-    "            (film.sub -> film.srt, film.srt -> film.sub); never overwrites a file;\n"
+    "            (film.sub -> film.srt, film.srt -> film.sub); WebVTT and SubStation\n"
+    "            Alpha to SubRip, or to MicroDVD with --to sub; never overwrites a file;\n"
     "            the text bytes are kept (UTF-16 stays UTF-16) unless --to-utf8\n"
     "\n"
-    "FILE is MicroDVD ({start}{end}text) or SubRip (.srt), told apart by its first lines;\n"
-    "results are written in the format read, retime and merge keep the text bytes.\n"
+    "FILE is MicroDVD ({start}{end}text), SubRip (.srt), WebVTT (.vtt) or SubStation\n"
+    "Alpha (.ssa, .ass), told apart by its first lines; retime and merge write the\n"
+    "format read (MicroDVD or SubRip; SubRip delays to the millisecond: 0.5, -1.25)\n"
+    "and keep the text bytes.\n"
     "The encoding of the text (for schedule and --to-utf8) is worked out from the\n"
     "file: a byte-order mark, valid UTF-8, a detector, the code page of the user's\n"
     "language, else WINDOWS-1252; --encoding NAME (CP1251, GB18030...) sets it for\n"
@@ -55,6 +63,11 @@ constexpr std::string_view kHelp =
     "\n"
     "RATE is a number (23.976); CLOCK is seconds, M:S or H:M:S (-5, 1:30, 1:02:03).\n"
     "Exit status: 0 done, 1 the work failed (partial output is kept), 2 usage error.\n";
+
+int UsageFailure(std::ostream& err, std::string_view message) {
+    err << kProgram << ": " << message << '\n' << kUsage;
+    return kExitUsage;
+}
 
 int Report(std::ostream& err, const ToolFailure& failure) {
     err << kProgram << ": ";
@@ -64,10 +77,7 @@ int Report(std::ostream& err, const ToolFailure& failure) {
             err << failure.line << ':';
         err << ' ';
     }
-    err << FailureReason(failure.kind);
-    if (!failure.detail.empty())
-        err << " (" << failure.detail << ')';
-    err << '\n';
+    err << FailureReason(failure) << '\n';
     return kExitFailure;
 }
 
@@ -75,9 +85,8 @@ int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& file = line.files[0];
     const double orig = ReadNumber(TrimBlanks(line.Option("from", "")));
     const double dest = ReadNumber(TrimBlanks(line.Option("to", "")));
-    const std::string delayText = line.Option("delay", "0");
     const auto failure = RetimeFile(
-        file, orig, dest, [&delayText] { return ParseClockText(delayText); }, [] {});
+        file, orig, dest, [&line] { return line.Option("delay", "0"); }, [] {});
     return failure ? Report(err, *failure) : kExitOk;
 }
 
@@ -91,7 +100,13 @@ void TellEncoding(const CommandLine& line, const std::string& file, std::string_
 int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& file = line.files[0];
     if (!IsPlainFile(file))
-        return Report(err, {ToolFailureKind::CannotOpenInput, file});
+        return Report(err, {ReadFailureKind::CannotOpen, file});
+    const std::string to = line.Option("to", "");
+    if (!to.empty() && to != "srt" && to != "sub")
+        return UsageFailure(err, "--to takes srt or sub");
+    const ConvertTarget target = to.empty()    ? ConvertTarget::Other
+                                 : to == "srt" ? ConvertTarget::SubRip
+                                               : ConvertTarget::MicroDvd;
     const double rate = ReadNumber(TrimBlanks(line.Option("fps", "")));
     std::string toUtf8From;
     if (line.options.contains("to-utf8")) {
@@ -101,9 +116,16 @@ int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
         const std::string_view mark = NameOf(TextLineReader(file).Encoding());
         TellEncoding(line, file, mark.empty() ? "8-bit or UTF-8, bytes kept" : mark, err);
     }
+    ConvertNotes notes;
     const auto failure = ConvertFile(
-        file, rate, [] {}, toUtf8From);
-    return failure ? Report(err, *failure) : kExitOk;
+        file, rate, [] {}, target, &notes, toUtf8From);
+    if (failure)
+        return Report(err, *failure);
+    if (notes.clampedEntries > 0)
+        err << kProgram << ": " << file << ": " << notes.clampedEntries
+            << (notes.clampedEntries == 1 ? " entry" : " entries")
+            << " before frame 0 written at 00:00:00,000\n";
+    return kExitOk;
 }
 
 int RunMerge(const CommandLine& line, std::ostream&, std::ostream& err) {
@@ -119,32 +141,6 @@ int RunEstimate(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
-std::string_view LoadFailureReason(LoadFailure failure) {
-    switch (failure) {
-        case LoadFailure::None:
-            break;
-        case LoadFailure::CannotOpen:
-            return "cannot open for reading";
-        case LoadFailure::MalformedLine:
-            return "malformed line (a field without its closing brace)";
-        case LoadFailure::NotRegularFile:
-            return FailureReason(ToolFailureKind::NotRegularFile);
-        case LoadFailure::LineTooLong:
-            return FailureReason(ToolFailureKind::LineTooLong);
-        case LoadFailure::BadFrameRate:
-            return "frame rate reads 0 or a second is out of range";
-        case LoadFailure::BarTooFar:
-            return "a \"|\" too far into the line";
-        case LoadFailure::MissingEntryNumber:
-            return FailureReason(ToolFailureKind::MissingEntryNumber);
-        case LoadFailure::MalformedTimeLine:
-            return FailureReason(ToolFailureKind::MalformedTimeLine);
-        case LoadFailure::OddUtf16Length:
-            return FailureReason(ToolFailureKind::OddUtf16Length);
-    }
-    return "cannot load";
-}
-
 int ReportRefusal(std::ostream& err, const std::string& file, const PlaybackRefusal& refusal) {
     err << kProgram << ": ";
     switch (refusal.why) {
@@ -152,7 +148,7 @@ int ReportRefusal(std::ostream& err, const std::string& file, const PlaybackRefu
             err << file << ':';
             if (refusal.load.line > 0)
                 err << refusal.load.line << ':';
-            err << ' ' << LoadFailureReason(refusal.load.failure) << '\n';
+            err << ' ' << ReadFailureReason(*refusal.load.failure) << '\n';
             break;
         case PlayRefusal::EmptyList:
             err << file << ": no subtitles to play\n";
@@ -178,12 +174,14 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
-int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
+// Plays the file on one simulation or the other and prints its events.
+template <typename Simulation>
+int PrintSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& file = line.files[0];
     if (file.empty())
         return Report(err, {ToolFailureKind::EmptyName, {}});
-    PlaybackSimulation simulation(file, line.Option("fps", ""), line.Option("start", "0"),
-                                  line.Option("encoding", ""));
+    Simulation simulation(file, line.Option("fps", ""), line.Option("start", "0"),
+                          line.Option("encoding", ""));
     simulation.Run();
     TellEncoding(line, file, simulation.Encoding(), err);
     if (simulation.Refusal())
@@ -205,6 +203,13 @@ int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
+int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (line.files[0].empty())
+        return Report(err, {ToolFailureKind::EmptyName, {}});
+    return line.options.contains("exact") ? PrintSchedule<ExactSimulation>(line, out, err)
+                                          : PrintSchedule<PlaybackSimulation>(line, out, err);
+}
+
 struct Command {
     std::string_view name;
     CommandShape shape;
@@ -213,18 +218,32 @@ struct Command {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"retime", {1, {"from", "to"}, {"delay"}, {}}, RunRetime},
-        {"merge", {2, {}, {}, {}}, RunMerge},
-        {"estimate", {1, {"duration"}, {}, {}}, RunEstimate},
-        {"schedule", {1, {"fps"}, {"start", "encoding"}, {"verbose"}}, RunSchedule},
-        {"convert", {1, {"fps"}, {"encoding"}, {"to-utf8", "verbose"}}, RunConvert},
+        {"retime", {1, {"from", "to"}, {"delay"}}, RunRetime},
+        {"merge", {2, {}, {}}, RunMerge},
+        {"estimate", {1, {"duration"}, {}}, RunEstimate},
+        {"schedule",
+         {1, {"fps"}, {"start", "exact", "encoding", "verbose"}, {"exact", "verbose"}},
+         RunSchedule},
+        {"convert",
+         {1, {"fps"}, {"to", "encoding", "to-utf8", "verbose"}, {"to-utf8", "verbose"}},
+         RunConvert},
     };
     return commands;
 }
 
-int UsageFailure(std::ostream& err, std::string_view message) {
-    err << kProgram << ": " << message << '\n' << kUsage;
-    return kExitUsage;
+// A command that runs out of memory (schedule holds a whole file's list) fails like any other
+// work, never by an uncaught exception.
+int RunCaught(const Command& command, const CommandLine& line, std::ostream& out,
+              std::ostream& err) {
+    try {
+        return command.run(line, out, err);
+    } catch (const std::bad_alloc&) {
+        err << kProgram << ": " << command.name << ": out of memory (";
+        for (const std::string& file : line.files)
+            err << file << (&file == &line.files.back() ? "" : ", ");
+        err << " too large to hold)\n";
+        return kExitFailure;
+    }
 }
 
 }  // namespace
@@ -254,7 +273,7 @@ int RunToolsCommand(std::span<const std::string_view> args, std::string_view ver
         if (const std::string encoding = line->Option("encoding", "");
             !encoding.empty() && !IsKnownEncoding(encoding))
             return UsageFailure(err, "unknown encoding " + encoding);
-        return known.run(*line, out, err);
+        return RunCaught(known, *line, out, err);
     }
     return UsageFailure(err, "unknown command " + std::string(command));
 }

@@ -6,9 +6,10 @@
 //   merge PART1 PART2                                   writes PART1.txt
 //   estimate FILE --duration CLOCK                      prints the rate label's text
 //   schedule FILE --fps RATE [--start CLOCK]            prints the playback's events
-//   convert FILE --fps RATE                             writes FILE in the other format
+//   convert FILE --fps RATE [--to srt|sub]              writes FILE in another format
 //
-// FILE may be MicroDVD or SubRip; retime and merge write the format they read.
+// FILE may be MicroDVD, SubRip, WebVTT or SubStation Alpha; retime and merge write the format
+// they read and refuse the last two.
 // Options take their value as the next argument or after "=" ("--delay=-5"); "--" ends the
 // options. Rates are read as numbers and clock texts as the windows' boxes read them.
 
@@ -19,7 +20,7 @@
 namespace trelvo {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the work failed; any partial output is left as is
+inline constexpr int kExitFailure = 1;  // the work failed (out of memory too); see the README
 inline constexpr int kExitUsage = 2;    // the command line is wrong; nothing was touched
 
 // args excludes the program's name. Results go to out; failures to err as

@@ -56,6 +56,31 @@ std::optional<double> ParseClockText(std::string_view text) {
     return static_cast<double>(result);
 }
 
+std::optional<std::int64_t> ParseClockMilliseconds(std::string_view text) {
+    const std::string_view s = TrimBlanks(text);
+    const std::size_t first = s.find(':');
+    double seconds = 0;
+    if (first == std::string_view::npos) {
+        seconds = ReadNumber(s);
+    } else {
+        const std::size_t second = s.find(':', first + 1);
+        const bool threeParts = second != std::string_view::npos;
+        const auto hours = WholeValue(s.substr(0, first));
+        const auto minutes = threeParts ? WholeValue(s.substr(first + 1, second - first - 1))
+                                        : std::optional<std::int64_t>(0);
+        if (!hours || !minutes)
+            return std::nullopt;
+        // ReadNumber stops at a third colon, which ParseClockText ignores too.
+        const std::string_view secondsText = s.substr((threeParts ? second : first) + 1);
+        seconds = static_cast<double>(threeParts ? *hours * 3600 + *minutes * 60 : *hours * 60) +
+                  ReadNumber(secondsText);
+    }
+    const double ms = std::nearbyint(seconds * 1000);
+    if (!(std::fabs(ms) <= static_cast<double>(INT32_MAX) * 1000))
+        return std::nullopt;
+    return static_cast<std::int64_t>(ms);
+}
+
 std::string StopTimeText(double seconds) {
     double hours = std::floor(seconds / 60 / 60);
     double minutes = std::floor(seconds / 60) - 60 * hours;

@@ -25,22 +25,4 @@ bool RegularFile::SameFileAs(const RegularFile& other) const {
     return IsOpen() && other.IsOpen() && identity_ == other.identity_;
 }
 
-RegularFile OpenOutput(const std::string& path, std::initializer_list<const RegularFile*> inputs) {
-    RegularFile output(path, RegularFile::Access::Update);
-    if (!output.IsOpen())
-        return output;
-    for (const RegularFile* input : inputs) {
-        if (input && output.SameFileAs(*input)) {
-            output.Close();
-            output.error_ = FileError::SameAsInput;
-            return output;
-        }
-    }
-    if (!output.Truncate(0)) {
-        output.Close();
-        output.error_ = FileError::NoAccess;
-    }
-    return output;
-}
-
 }  // namespace trelvo

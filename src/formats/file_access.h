@@ -3,12 +3,11 @@
 // a device or a socket is refused at the open itself (never by a test of the name before it,
 // which another program could change in between), and opening never blocks on them. An output
 // is emptied only once it is known not to be one of the files being read, whatever names or
-// links lead to it.
+// links lead to it (output_file.h).
 // One header; the platform's half lives in file_access_posix.cpp or file_access_win32.cpp.
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 namespace trelvo {
@@ -66,13 +65,12 @@ public:
     bool Seek(std::uint64_t offset);
     // Cuts the file to length bytes and moves the position to its start.
     bool Truncate(std::uint64_t length);
+    // Flushes what was written to the disk itself; false on failure.
+    bool Sync();
     // Closes the file; false when the system reports a failure (a deferred write error).
     bool Close();
 
 private:
-    friend RegularFile OpenOutput(const std::string& path,
-                                  std::initializer_list<const RegularFile*> inputs);
-
     // A native handle as an integer: a descriptor on POSIX, a HANDLE on Windows; -1 is none on
     // both.
     static constexpr std::intptr_t kClosed = -1;
@@ -81,11 +79,5 @@ private:
     FileError error_ = FileError::Missing;
     FileIdentity identity_;
 };
-
-// Opens path as a program output: created when missing, refused when it is not a regular file,
-// and refused with SameAsInput when it is the same file as any open input (the output is then
-// left exactly as it was). Only after those checks is it emptied. Inputs that are not open are
-// ignored.
-RegularFile OpenOutput(const std::string& path, std::initializer_list<const RegularFile*> inputs);
 
 }  // namespace trelvo

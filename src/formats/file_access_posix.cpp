@@ -17,6 +17,8 @@ FileError ErrorOfErrno(int error) {
         case EISDIR:
         case ENXIO:  // a FIFO opened for writing with no reader, or a socket
             return FileError::NotRegular;
+        case EEXIST:  // only an exclusive creation reports it
+            return FileError::Exists;
         default:
             return FileError::NoAccess;
     }
@@ -108,6 +110,8 @@ bool RegularFile::Seek(std::uint64_t offset) {
 bool RegularFile::Truncate(std::uint64_t length) {
     return IsOpen() && ::ftruncate(Descriptor(handle_), static_cast<off_t>(length)) == 0 && Seek(0);
 }
+
+bool RegularFile::Sync() { return IsOpen() && ::fsync(Descriptor(handle_)) == 0; }
 
 bool RegularFile::Close() {
     if (!IsOpen())

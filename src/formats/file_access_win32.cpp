@@ -104,6 +104,11 @@ bool RegularFile::Truncate(std::uint64_t length) {
            Seek(0);
 }
 
+bool RegularFile::Sync() {
+    return IsOpen() &&
+           ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(Descriptor(handle_)))) != 0;
+}
+
 bool RegularFile::Close() {
     if (!IsOpen())
         return true;

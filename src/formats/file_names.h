@@ -36,7 +36,12 @@ std::vector<std::string> ListPlainFiles(const std::string& folder);
 // and spaces go, "/" becomes "\").
 std::string AbsolutePath(const std::string& path);
 
-// True when both names lead to the same file, whether or not it exists yet: through links, and
+// path with every link at its end followed, whether or not the last one leads to a file (on
+// Windows path itself). The name a write through path reaches.
+std::string FollowLinks(const std::string& path);
+
+// True when both names lead to the same file, whether or not it exists yet: through links (a
+// dangling one too), and
 // on Windows also through another letter case or trailing dots and spaces.
 bool NameTheSameFile(const std::string& a, const std::string& b);
 

@@ -44,15 +44,30 @@ std::string AbsolutePath(const std::string& path) {
     return error ? std::string() : absolute.string();
 }
 
+std::string FollowLinks(const std::string& path) {
+    // The system's own bound on links in one name.
+    constexpr int kMaxLinks = 40;
+    fs::path followed = path;
+    std::error_code error;
+    for (int links = 0; links < kMaxLinks && fs::is_symlink(fs::symlink_status(followed, error));
+         ++links) {
+        const fs::path target = fs::read_symlink(followed, error);
+        if (error)
+            break;
+        followed = target.is_absolute() ? target : followed.parent_path() / target;
+    }
+    return followed.string();
+}
+
 bool NameTheSameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     if (fs::equivalent(a, b, error))
         return true;
-    // A file that does not exist yet: compare where the names lead.
-    const fs::path canonicalA = fs::weakly_canonical(a, error);
+    // A file that does not exist yet, or a link to one: compare where the names lead.
+    const fs::path canonicalA = fs::weakly_canonical(FollowLinks(a), error);
     if (error)
         return a == b;
-    const fs::path canonicalB = fs::weakly_canonical(b, error);
+    const fs::path canonicalB = fs::weakly_canonical(FollowLinks(b), error);
     if (error)
         return a == b;
     return canonicalA == canonicalB;

@@ -79,6 +79,8 @@ std::string AbsolutePath(const std::string& path) {
     }
 }
 
+std::string FollowLinks(const std::string& path) { return path; }
+
 bool NameTheSameFile(const std::string& a, const std::string& b) {
     if (RegularFile(a, RegularFile::Access::Read)
             .SameFileAs(RegularFile(b, RegularFile::Access::Read)))

@@ -76,6 +76,13 @@ bool IsSubRipNumberLine(std::string_view line) {
     return pos == line.size();
 }
 
+bool LooksLikeSubRipTimeLine(std::string_view line) {
+    std::size_t pos = 0;
+    SkipSpaces(line, pos);
+    return pos < line.size() && (IsDigit(line[pos]) || line[pos] == '-') &&
+           line.find("-->") != std::string_view::npos;
+}
+
 std::optional<SubRipTimes> ParseSubRipTimeLine(std::string_view line) {
     std::size_t pos = 0;
     SkipSpaces(line, pos);

@@ -18,6 +18,10 @@ bool IsBlankLine(std::string_view line);
 // Digits only, spaces and tabs around them allowed.
 bool IsSubRipNumberLine(std::string_view line);
 
+// The shape of a time line, readable or not: "-->" in a line whose first character other than a
+// space or tab is a digit or "-" (a MicroDVD line begins with "{").
+bool LooksLikeSubRipTimeLine(std::string_view line);
+
 struct SubRipTimes {
     std::int64_t startMs = 0;
     std::int64_t endMs = 0;

@@ -2,9 +2,13 @@
 // Reads a SubRip file entry by entry, streaming: memory does not grow with the file.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "formats/read_failure.h"
 #include "formats/text_lines.h"
+#include "formats/timed_entries.h"
 
 namespace trelvo {
 
@@ -18,18 +22,11 @@ struct SubRipEntry {
     bool operator==(const SubRipEntry&) const = default;
 };
 
-enum class SubRipProblem {
-    None,
-    MissingNumber,      // a line where an entry's number should stand
-    MalformedTimeLine,  // the line after a number is not a time line (or the file ends there)
-    LineTooLong,        // a line longer than kMaxSubtitleLineBytes
-    ReadError,
-};
-
 class SubRipReader {
 public:
-    // Opens path with CR LF, CR and LF all ending lines. A UTF-8 byte-order mark at the start
-    // is skipped (HasByteOrderMark() tells, once the first entry has been asked for).
+    // Opens path with CR LF, CR and LF all ending lines. A UTF-8 byte-order mark is skipped at
+    // the start of any line (files joined end to end carry one in the middle); one at the very
+    // start is told by HasByteOrderMark(), once the first entry has been asked for.
     explicit SubRipReader(const std::string& path);
     // The same over a file already opened for reading.
     explicit SubRipReader(RegularFile file);
@@ -37,12 +34,14 @@ public:
     bool IsOpen() const { return lines_.IsOpen(); }
     FileError OpenError() const { return lines_.OpenError(); }
     const RegularFile& File() const { return lines_.File(); }
-    // The next entry: blank lines before it are skipped, its text runs to the next blank line
-    // or the end of the file. false at the end of the file or at a problem (Problem() tells).
+    // The next entry: blank lines before it are skipped, then its number line, which may be
+    // missing (the entry's count stands in for it), its time line, and its text, which runs to
+    // the next blank line or the end of the file. false at the end of the file or at a failure
+    // (Failure() tells): MissingEntryNumber where neither a number nor a time line stands,
+    // MalformedTimeLine at a time line that cannot be read (a negative time, too) or where the
+    // file ends after a number, LineTooLong or ReadError one past the last line read.
     bool Next(SubRipEntry& entry);
-    SubRipProblem Problem() const { return problem_; }
-    // The 1-based line of the problem (one past the last line when the file ends too soon).
-    std::int64_t ProblemLine() const { return problemLine_; }
+    const std::optional<ReadFailure>& Failure() const { return failure_; }
     bool HasByteOrderMark() const { return byteOrderMark_; }
     TextEncoding Encoding() const { return lines_.Encoding(); }
     // The 1-based line of the last entry's time line.
@@ -50,17 +49,20 @@ public:
 
 private:
     bool ReadLine();
-    bool Fail(SubRipProblem problem, std::int64_t line);
-    // Why the line reader stopped short of the end: a line too long or a read error.
-    SubRipProblem ReadingProblem() const;
+    bool Fail(ReadFailureKind kind, std::int64_t line);
+    bool FailReading();
+    bool ReadTimeLine(SubRipEntry& entry);
 
     TextLineReader lines_;
     std::string line_;
     std::int64_t lineNumber_ = 0;
     std::int64_t timeLineNumber_ = 0;
+    std::int64_t entryCount_ = 0;
     bool byteOrderMark_ = false;
-    SubRipProblem problem_ = SubRipProblem::None;
-    std::int64_t problemLine_ = 0;
+    std::optional<ReadFailure> failure_;
 };
+
+// The SubRip entries of file as timed entries, text bytes as read (tags kept).
+std::unique_ptr<TimedEntryReader> OpenSubRipEntries(RegularFile file);
 
 }  // namespace trelvo

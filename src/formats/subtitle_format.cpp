@@ -1,31 +1,128 @@
 #include "formats/subtitle_format.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "formats/ssa_reader.h"
 #include "formats/subrip.h"
-#include "formats/text_lines.h"
+#include "formats/subrip_reader.h"
+#include "formats/subrip_tags.h"
+#include "formats/utf16_text.h"
+#include "formats/webvtt_reader.h"
 
 namespace trelvo {
+namespace {
 
-std::optional<SubtitleFormat> DetectSubtitleFormat(const std::string& path) {
-    TextLineReader reader(path);
-    if (!reader.IsOpen())
-        return std::nullopt;
-    std::string line;
-    bool firstLine = true;
+// Enough for the first lines of any real file; a file blank this far is not told by its
+// blanks.
+constexpr std::size_t kOpeningBytes = std::size_t{64} * 1024;
+
+bool AnyFile(const FileOpening&) { return true; }
+
+// A number line followed by a time line, or a time line alone: the shape, so that a time line
+// that cannot be read is still SubRip's failure at its own line.
+bool LooksLikeSubRip(const FileOpening& opening) {
+    return LooksLikeSubRipTimeLine(opening.first) ||
+           (IsSubRipNumberLine(opening.first) && LooksLikeSubRipTimeLine(opening.second));
+}
+
+constexpr std::array kFormats = {
+    SubtitleFormatRow{SubtitleFormat::WebVtt, "WebVTT", LooksLikeWebVtt, OpenWebVttEntries,
+                      nullptr},
+    SubtitleFormatRow{SubtitleFormat::SubStationAlpha, "SubStation Alpha", LooksLikeSubStationAlpha,
+                      OpenSubStationAlphaEntries, nullptr},
+    SubtitleFormatRow{SubtitleFormat::SubRip, "SubRip", LooksLikeSubRip, OpenSubRipEntries,
+                      StripSubRipTags},
+    SubtitleFormatRow{SubtitleFormat::MicroDvd, "MicroDVD", AnyFile, nullptr, nullptr},
+};
+
+std::string LowerExtension(std::string_view path) {
+    const std::size_t dot = path.find_last_of("./\\");
+    if (dot == std::string_view::npos || path[dot] != '.')
+        return {};
+    std::string extension(path.substr(dot + 1));
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+// The next line of text from pos, ending at CR LF, CR or LF; pos moves past its ending.
+std::string_view NextLine(std::string_view text, std::size_t& pos) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end;
+    if (pos < text.size()) {
+        const bool crLf = text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+        pos += crLf ? 2 : 1;
+    }
+    return line;
+}
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
+
+}  // namespace
+
+std::span<const SubtitleFormatRow> SubtitleFormats() { return kFormats; }
+
+const SubtitleFormatRow& FormatRow(SubtitleFormat format) {
+    const auto* row = std::ranges::find(kFormats, format, &SubtitleFormatRow::format);
+    return row == kFormats.end() ? kFormats.back() : *row;
+}
+
+OpenedSubtitleFile OpenSubtitleFile(const std::string& path) {
+    OpenedSubtitleFile opened;
+    opened.file = RegularFile(path, RegularFile::Access::Read);
+    if (!opened.file.IsOpen()) {
+        opened.failure = ReadFailure{OpenFailureKind(opened.file.Error())};
+        return opened;
+    }
+    std::string bytes(kOpeningBytes, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const std::ptrdiff_t read = opened.file.Read(bytes.data() + got, bytes.size() - got);
+        if (read <= 0) {
+            if (read < 0)
+                opened.failure = ReadFailure{ReadFailureKind::ReadError, 1};
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    if (opened.failure || !opened.file.Seek(0)) {
+        opened.failure = ReadFailure{ReadFailureKind::ReadError, 1};
+        return opened;
+    }
+    std::string_view text(bytes.data(), got);
+    // A UTF-16 file is told by the text it holds, as its readers will see it.
+    std::string decoded;
+    opened.encoding = EncodingOfMark(text);
+    if (opened.encoding != TextEncoding::Bytes) {
+        Utf16Decoder decoder(opened.encoding);
+        decoder.Decode(text.substr(MarkOf(opened.encoding).size()), decoded);
+        text = decoded;
+    }
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    FileOpening opening;
+    const std::string extension = LowerExtension(path);
+    opening.extension = extension;
+    std::size_t pos = 0;
     bool found = false;
-    while (reader.ReadLine(line)) {
-        if (firstLine && line.starts_with(kByteOrderMark))
-            line.erase(0, kByteOrderMark.size());
-        firstLine = false;
-        if (!IsBlankLine(line)) {
-            found = true;
+    while (pos < text.size() && !found) {
+        opening.first = NextLine(text, pos);
+        found = !IsBlank(opening.first);
+    }
+    if (!found && got < kOpeningBytes)
+        return opened;  // Blank
+    if (pos < text.size())
+        opening.second = NextLine(text, pos);
+    for (const SubtitleFormatRow& row : kFormats) {
+        if (row.looksLike(opening)) {
+            opened.format = row.format;
             break;
         }
     }
-    if (!found)
-        return SubtitleFormat::Blank;
-    if (!IsSubRipNumberLine(line) || !reader.ReadLine(line) || !ParseSubRipTimeLine(line))
-        return SubtitleFormat::MicroDvd;
-    return SubtitleFormat::SubRip;
+    return opened;
 }
 
 }  // namespace trelvo

@@ -181,8 +181,11 @@ bool TextLineReader::ReadLine(std::string& line) {
 }
 
 TextLineWriter::TextLineWriter(RegularFile file, TextEncoding encoding)
-    : file_(std::move(file)), encoding_(encoding) {
-    if (!file_.IsOpen())
+    : TextLineWriter(OutputFile(std::move(file)), encoding) {}
+
+TextLineWriter::TextLineWriter(OutputFile output, TextEncoding encoding)
+    : output_(std::move(output)), encoding_(encoding) {
+    if (!output_.IsOpen())
         return;
     buffer_ = std::make_unique_for_overwrite<char[]>(kTextBufferSize);
     const std::string_view mark = MarkOf(encoding_);
@@ -191,15 +194,14 @@ TextLineWriter::TextLineWriter(RegularFile file, TextEncoding encoding)
 }
 
 TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite, TextEncoding encoding)
-    : TextLineWriter(overwrite == Overwrite::Allowed
-                         ? OpenOutput(path, {})
-                         : RegularFile(path, RegularFile::Access::CreateNew),
-                     encoding) {}
+    : TextLineWriter(
+          OutputFile(path, overwrite == Overwrite::Allowed ? Replace::Existing : Replace::Never),
+          encoding) {}
 
-TextLineWriter::~TextLineWriter() { Close(); }
+TextLineWriter::~TextLineWriter() { output_.Discard(); }
 
 bool TextLineWriter::Flush() {
-    if (used_ > 0 && !failed_ && !file_.Write(buffer_.get(), used_))
+    if (used_ > 0 && !failed_ && !output_.File().Write(buffer_.get(), used_))
         failed_ = true;
     used_ = 0;
     return !failed_;
@@ -209,7 +211,7 @@ bool TextLineWriter::WriteBytes(std::string_view bytes) {
     if (used_ + bytes.size() > kTextBufferSize && !Flush())
         return false;
     if (bytes.size() > kTextBufferSize) {
-        failed_ = !file_.Write(bytes.data(), bytes.size());
+        failed_ = !output_.File().Write(bytes.data(), bytes.size());
         return !failed_;
     }
     std::copy(bytes.begin(), bytes.end(), buffer_.get() + used_);
@@ -218,7 +220,7 @@ bool TextLineWriter::WriteBytes(std::string_view bytes) {
 }
 
 bool TextLineWriter::WriteLine(std::string_view line) {
-    if (!file_.IsOpen() || failed_)
+    if (!output_.IsOpen() || failed_)
         return false;
     if (encoding_ == TextEncoding::Bytes)
         return WriteBytes(line) && WriteBytes("\r\n");
@@ -229,11 +231,14 @@ bool TextLineWriter::WriteLine(std::string_view line) {
 }
 
 bool TextLineWriter::Close() {
-    if (!file_.IsOpen())
+    if (!output_.IsOpen())
         return !failed_;
-    Flush();
-    if (!file_.Close())
-        failed_ = true;
+    // A failed write may have left part of a line: the target keeps its earlier content.
+    if (!Flush()) {
+        output_.Discard();
+        return false;
+    }
+    failed_ = !output_.Commit();
     return !failed_;
 }
 

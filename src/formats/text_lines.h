@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "formats/file_access.h"
+#include "formats/output_file.h"
 #include "formats/utf16_text.h"
 
 namespace trelvo {
@@ -99,32 +100,38 @@ private:
 // Whether a writer may replace an existing file.
 enum class Overwrite { Allowed, Refused };
 
+// Writes through an OutputFile: the target keeps its earlier content until Close() puts the
+// new one in its place, so a run that is killed or never closes the writer leaves it whole.
 class TextLineWriter {
 public:
-    // Writes into file, opened already (normally by OpenOutput); lines in UTF-8 are written as
-    // UTF-16 after its mark when encoding asks for it.
+    // Writes into file, opened already; Close() only closes it. Lines in UTF-8 are written as
+    // UTF-16 after its mark when encoding asks for it (so with the other constructors).
     explicit TextLineWriter(RegularFile file, TextEncoding encoding = TextEncoding::Bytes);
-    // Writes into OpenOutput(path) when no file is being read beside it; with
-    // Overwrite::Refused an existing path is left alone and the writer does not open.
+    // Writes into output (normally a temporary file for its target).
+    explicit TextLineWriter(OutputFile output, TextEncoding encoding = TextEncoding::Bytes);
+    // Writes for path, replacing it on Close(); with Overwrite::Refused an existing path is left
+    // alone (the writer does not open, or Close() fails when the name was taken meanwhile).
     explicit TextLineWriter(const std::string& path, Overwrite overwrite = Overwrite::Allowed,
                             TextEncoding encoding = TextEncoding::Bytes);
+    // Without Close(), what was written is dropped.
     ~TextLineWriter();
     TextLineWriter(const TextLineWriter&) = delete;
     TextLineWriter& operator=(const TextLineWriter&) = delete;
 
-    bool IsOpen() const { return file_.IsOpen(); }
-    FileError OpenError() const { return file_.Error(); }
-    const RegularFile& File() const { return file_; }
+    bool IsOpen() const { return output_.IsOpen(); }
+    FileError OpenError() const { return output_.Error(); }
+    const RegularFile& File() const { return output_.File(); }
     // Appends line and CR LF; false once any write has failed.
     bool WriteLine(std::string_view line);
-    // Flushes and closes; false when any write failed. Called by the destructor too.
+    // Flushes, and puts what was written in the target's place; false, leaving the target as
+    // it was, when any write failed or the file cannot be put there.
     bool Close();
 
 private:
     bool Flush();
     bool WriteBytes(std::string_view bytes);
 
-    RegularFile file_;
+    OutputFile output_;
     TextEncoding encoding_;
     std::string encoded_;
     std::unique_ptr<char[]> buffer_;

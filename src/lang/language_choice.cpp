@@ -23,11 +23,8 @@ std::optional<std::string> ReadChoiceOrWriteDefault(const std::string& path) {
         return std::nullopt;
     const std::uint64_t length = file.Length();
     if (!HoldsOneRecord(length, kRecordSize)) {
+        // The bytes after the record stay: the name may lead to another of the user's files.
         file.WriteRecord1(FixedWidth(kDefaultLanguage, kRecordSize));
-        // A file of 150 bytes or more fails the one-record test at every start, so a choice
-        // saved into it would never come back: cut it to its one record.
-        if (length > kRecordSize)
-            file.CutTo(kRecordSize);
         return std::nullopt;
     }
     std::string record = file.ReadRecord1(kRecordSize);

@@ -13,10 +13,10 @@ namespace trelvo {
 // Loads the remembered language into table (called right after table was reset). The choice
 // file holds a record when it is 51 to 149 bytes long (bytes missing from a short record read
 // as blanks). Otherwise, a missing or empty file included, "Espanol.Lng" is written as the
-// record, a longer file is cut to 100 bytes, and nothing is loaded. The remembered name is
-// looked up in languageFolders in turn (LoadLanguageNamed); a name that is not a plain file name
-// (a path separator or "..") is not loaded. A choice file that cannot be opened leaves table
-// alone.
+// record (the bytes after it kept: nothing shortens the file), and nothing is loaded. The
+// remembered name is looked up in languageFolders in turn (LoadLanguageNamed); a name that is not a
+// plain file name (a path separator or "..") is not loaded. A choice file that cannot be opened
+// leaves table alone.
 void LoadLanguageChoice(const std::string& settingsFolder,
                         const std::vector<std::string>& languageFolders, LanguageTable& table);
 

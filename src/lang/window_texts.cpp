@@ -50,6 +50,64 @@ constexpr std::array<ControlText, 3> kMerger = {{
     {"BtnFusionar", Caption, "Fusionar"},
 }};
 
+constexpr std::array<ControlText, 1> kMainWindowTiming = {{
+    {"ChkExact", Caption, "Tiempo exacto (MicroDVD)"},
+}};
+
+// The added sections: names where neither a caption nor a label says what a control is, and a
+// description of what each control does.
+constexpr std::array<ControlText, 13> kMainWindowAdded = {{
+    {"ImgFont", AccessibleDescription, "Elige la fuente de los subtitulos (Ctrl+1)"},
+    {"ImgBot", AccessibleDescription, "Muestra las teclas que controlan los subtitulos (Ctrl+2)"},
+    {"ImgFus", AccessibleDescription,
+     "Une los subtitulos de las dos partes de una pelicula (Ctrl+3)"},
+    {"ImgLan", AccessibleDescription, "Elige el idioma de las ventanas (Ctrl+4)"},
+    {"ImgSinc", AccessibleDescription,
+     "Escribe una copia del archivo con otro frame rate y un retraso (Ctrl+5)"},
+    {"TxtFileName", AccessibleDescription, "El archivo de subtitulos; se elige con Examinar"},
+    {"BtnExam", AccessibleName, "Examinar"},
+    {"BtnExam", AccessibleDescription, "Elige el archivo de subtitulos"},
+    {"CmbFrameRate", AccessibleDescription,
+     "Cuadros por segundo de la pelicula, elegidos o escritos"},
+    {"TxtStartHs", AccessibleDescription, "Posicion de inicio en horas:minutos:segundos"},
+    {"BtnPlay", AccessibleDescription,
+     "Inicia los subtitulos; la tecla X lo hace desde cualquier ventana"},
+    {"ChkExact", AccessibleDescription,
+     "Un archivo MicroDVD se muestra al milisegundo, como un SubRip"},
+    {"CmbEncoding", AccessibleDescription,
+     "Como leer los caracteres de los subtitulos; Automatica los deduce del archivo"},
+}};
+
+constexpr std::array<ControlText, 1> kKeysHelpAdded = {{
+    {"Label9", Caption, "Ctrl+1 a Ctrl+5: los botones de arriba, de izquierda a derecha"},
+}};
+
+constexpr std::array<ControlText, 6> kSynchronizerAdded = {{
+    {"CmbOrigFR", AccessibleDescription, "Frame rate del archivo tal como esta"},
+    {"TxtDelay", AccessibleDescription,
+     "Retraso en hs:min:seg que se suma a cada subtitulo; negativo los adelanta"},
+    {"CmbDestFR", AccessibleDescription, "Frame rate de la pelicula que se va a ver"},
+    {"BtnSinc", AccessibleDescription, "Escribe la copia sincronizada junto al archivo"},
+    {"TxtEstimeT", AccessibleDescription, "Duracion de la pelicula en hs:min:seg"},
+    {"BtnEstim", AccessibleDescription, "Estima el frame rate del archivo a partir de la duracion"},
+}};
+
+constexpr std::array<ControlText, 3> kLanguageChooserAdded = {{
+    {"LstLang", AccessibleName, "Idiomas"},
+    {"LstLang", AccessibleDescription, "Los archivos de idioma que se pueden cargar"},
+    {"Command1", AccessibleDescription, "Carga el idioma elegido en la lista"},
+}};
+
+constexpr std::array<ControlText, 7> kMergerAdded = {{
+    {"Txt1File", AccessibleDescription, "El archivo de subtitulos de la primera parte"},
+    {"BtnSearch1", AccessibleName, "Examinar parte 1"},
+    {"BtnSearch1", AccessibleDescription, "Elige el archivo de la primera parte"},
+    {"Txt2File", AccessibleDescription, "El archivo de subtitulos de la segunda parte"},
+    {"BtnSearch2", AccessibleName, "Examinar parte 2"},
+    {"BtnSearch2", AccessibleDescription, "Elige el archivo de la segunda parte"},
+    {"BtnFusionar", AccessibleDescription, "Escribe las dos partes unidas junto a la parte 1"},
+}};
+
 // The combo box's caption is its first item, Automatic.
 constexpr std::array<ControlText, 3> kEncodingChoice = {{
     {"LblEncoding", Caption, "Codificacion del texto"},
@@ -73,6 +131,18 @@ std::span<const ControlText> ControlTexts(int windowNumber) {
             return kMerger;
         case kEncodingSection:
             return kEncodingChoice;
+        case kMainWindowTimingSection:
+            return kMainWindowTiming;
+        case 1 + kAddedSectionOffset:
+            return kMainWindowAdded;
+        case 3 + kAddedSectionOffset:
+            return kKeysHelpAdded;
+        case 4 + kAddedSectionOffset:
+            return kSynchronizerAdded;
+        case 5 + kAddedSectionOffset:
+            return kLanguageChooserAdded;
+        case 6 + kAddedSectionOffset:
+            return kMergerAdded;
         default:
             return {};
     }
@@ -81,6 +151,14 @@ std::span<const ControlText> ControlTexts(int windowNumber) {
 std::string_view BuiltInText(int windowNumber, std::string_view control) {
     for (const ControlText& row : ControlTexts(windowNumber)) {
         if (row.control == control)
+            return row.builtIn;
+    }
+    return {};
+}
+
+std::string_view BuiltInText(int windowNumber, std::string_view control, TextProperty property) {
+    for (const ControlText& row : ControlTexts(windowNumber)) {
+        if (row.control == control && row.property == property)
             return row.builtIn;
     }
     return {};
@@ -99,6 +177,26 @@ void ApplyLanguage(const LanguageTable& table, std::uint8_t windowNumber, Langua
         }
         return;  // only the first head for a number counts
     }
+}
+
+std::string LanguageLocale(const LanguageTable& table) {
+    if (table.size() < 2)
+        return {};
+    for (const LanguageEntry& entry : table)
+        if (ReadNumber(TrimBlanks(entry.Code)) == kLocaleSection)
+            return std::string(TrimBlanks(entry.Text));
+    return {};
+}
+
+void ApplyWindowTexts(const LanguageTable& table, std::uint8_t windowNumber,
+                      LanguageTarget& target) {
+    ApplyLanguage(table, windowNumber, target);
+    ApplyLanguage(table, static_cast<std::uint8_t>(windowNumber + kAddedSectionOffset), target);
+}
+
+void ApplyBuiltInAddedTexts(std::uint8_t windowNumber, LanguageTarget& target) {
+    for (const ControlText& row : ControlTexts(windowNumber + kAddedSectionOffset))
+        target.SetControlText(row.control, row.property, std::string(row.builtIn));
 }
 
 }  // namespace trelvo

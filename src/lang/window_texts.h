@@ -11,7 +11,7 @@
 
 namespace trelvo {
 
-enum class TextProperty { Caption, ToolTip };
+enum class TextProperty { Caption, ToolTip, AccessibleName, AccessibleDescription };
 
 struct ControlText {
     std::string_view control;  // the control's name, e.g. "Label1", "ImgFont"
@@ -19,16 +19,26 @@ struct ControlText {
     std::string_view builtIn;  // the text the window has when no language is loaded
 };
 
+// The main window's timing and following controls: a section of their own after the others,
+// so language files written before them stay whole.
+inline constexpr std::uint8_t kMainWindowTimingSection = 14;
+
+// Sections added after the original ones, one per window with controls: what a screen reader
+// says of them (and the keys help's shortcut line). Window N's is numbered N + this, so a file
+// without them keeps its meaning.
+inline constexpr int kAddedSectionOffset = 100;
+
 // The section of the main window's encoding choice: after the windows' sections, so that
 // language files written before it keep their meaning.
 inline constexpr std::uint8_t kEncodingSection = 10;
 
-// The control list of window 1, 3, 4, 5 or 6, or of kEncodingSection; empty for every other
-// number.
+// The control list of window 1, 3, 4, 5 or 6, of kEncodingSection, of
+// kMainWindowTimingSection, or of the added sections (101 ...); empty for every other number.
 std::span<const ControlText> ControlTexts(int windowNumber);
 
 // The built-in text of one control of one window; empty when the window has no such entry.
 std::string_view BuiltInText(int windowNumber, std::string_view control);
+std::string_view BuiltInText(int windowNumber, std::string_view control, TextProperty property);
 
 // What a window offers ApplyLanguage: set one control's caption or tool tip.
 class LanguageTarget {
@@ -43,5 +53,21 @@ public:
 // entries, a window without a section, or a section cut short by the table's end change
 // nothing further; never fails.
 void ApplyLanguage(const LanguageTable& table, std::uint8_t windowNumber, LanguageTarget& target);
+
+// The added section that names the language's locale for the toolkit's own texts (file and font
+// dialogs, OK and Cancel), as "es" or "pt_BR"; its one line follows the window sections.
+inline constexpr int kLocaleSection = 200;
+
+// The text of the loaded language's locale line, trimmed; empty when the file has none.
+std::string LanguageLocale(const LanguageTable& table);
+
+// What a window does with the loaded language: ApplyLanguage of its section, then of its added
+// section.
+void ApplyWindowTexts(const LanguageTable& table, std::uint8_t windowNumber,
+                      LanguageTarget& target);
+
+// Hands target every built-in text of the window's added section (the original sections'
+// built-in texts are the controls' own, set as they are made).
+void ApplyBuiltInAddedTexts(std::uint8_t windowNumber, LanguageTarget& target);
 
 }  // namespace trelvo

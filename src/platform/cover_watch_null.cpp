@@ -1,4 +1,5 @@
-// No known window system: nothing to watch; T still brings the bar back.
+// Nothing to watch: Windows keeps topmost windows above full-screen ones by itself, and a window
+// system the build does not know has no such events; T still brings the bar back.
 
 #include "platform/cover_watch.h"
 

@@ -4,11 +4,11 @@
 // native event filter.
 
 #include "platform/cover_watch.h"
+#include "platform/qt_display_x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -21,13 +21,6 @@ namespace trelvo {
 namespace {
 
 constexpr int kMinMsBetweenRaises = 250;
-
-Display* QtX11Display() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
 
 class X11CoverWatch : public CoverWatch, public QAbstractNativeEventFilter {
 public:

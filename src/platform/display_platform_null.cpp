@@ -2,7 +2,7 @@
 
 namespace trelvo {
 
-// Without X11 seams there is nothing to prefer: Qt's own choice stands.
-void PreferX11DisplayPlatform() {}
+// One window system here: Qt's own choice stands, and Qt says when it finds no display.
+bool PrepareDisplayPlatform(std::ostream&) { return true; }
 
 }  // namespace trelvo

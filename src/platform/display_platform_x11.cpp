@@ -1,23 +1,33 @@
+#include <X11/Xlib.h>
+
 #include <cstdlib>
+#include <ostream>
 
 #include "platform/display_platform.h"
 
 namespace trelvo {
 namespace {
 
-std::string_view Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string_view(value) : std::string_view();
+bool XServerAnswers() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
 }
 
 }  // namespace
 
-void PreferX11DisplayPlatform() {
-    const std::string platform =
-        PreferredDisplayPlatform(Variable("QT_QPA_PLATFORM"), Variable("WAYLAND_DISPLAY"),
-                                 Variable("XDG_SESSION_TYPE"), Variable("DISPLAY"));
-    if (!platform.empty())
-        setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+bool PrepareDisplayPlatform(std::ostream& err) {
+    const char* qpaPlatform = std::getenv("QT_QPA_PLATFORM");
+    const char* waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    const DisplayChoice choice = ChooseDisplayPlatform(
+        qpaPlatform ? qpaPlatform : "", waylandDisplay && *waylandDisplay, XServerAnswers());
+    if (!choice.platform.empty())
+        setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+    if (choice.notice != DisplayChoice::Notice::Silent)
+        err << DisplayNoticeText(choice.notice) << '\n';
+    return choice.notice != DisplayChoice::Notice::NoDisplay;
 }
 
 }  // namespace trelvo

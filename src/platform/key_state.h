@@ -16,7 +16,9 @@ public:
     virtual ~KeyState() = default;
 
     // True when the key is down now, or went down since the previous test of the same key
-    // (so a tap between two tests is not lost). Unknown codes are never pressed.
+    // (so a tap between two tests is not lost). Unknown codes are never pressed. A press made
+    // while Ctrl, Alt or Super is held counts neither here nor for the watch: it is a
+    // shortcut meant for the focused program (Ctrl+X cuts), not one of ours.
     virtual bool KeyPressed(int virtualKey) = 0;
 
     // While a key is watched, the key-down handler runs on the window thread, from its event

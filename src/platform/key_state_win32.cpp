@@ -20,7 +20,7 @@ public:
         // A poll may have taken the "went down since the last query" answer: it keeps it here.
         const bool pressed = GetAsyncKeyState(virtualKey) != 0 || latched_[virtualKey];
         latched_[virtualKey] = false;
-        return pressed;
+        return pressed && !ChordHeld();
     }
 
 protected:
@@ -42,6 +42,14 @@ protected:
     }
 
 private:
+    // Held with one of these, a key is a shortcut for the focused program.
+    static bool ChordHeld() {
+        for (const int modifier : {VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN})
+            if ((GetAsyncKeyState(modifier) & 0x8000) != 0)
+                return true;
+        return false;
+    }
+
     // A thread timer's procedure gets no pointer of ours: the timer's id finds the state.
     static std::map<UINT_PTR, Win32KeyState*>& Pollers() {
         static std::map<UINT_PTR, Win32KeyState*> pollers;
@@ -68,7 +76,7 @@ private:
         for (const auto& [key, withinMs] : WatchedKeys()) {
             const SHORT state = GetAsyncKeyState(key);
             const bool downNow = (state & 0x8000) != 0;
-            if ((state & 1) != 0 || (downNow && !down_[key])) {
+            if (((state & 1) != 0 || (downNow && !down_[key])) && !ChordHeld()) {
                 latched_[key] = true;
                 wentDown.push_back(key);
             }

@@ -6,14 +6,15 @@
 // polled, and a test makes no round trip to the server: it reads what the socket holds.
 
 #include "platform/key_state.h"
+#include "platform/qt_display_x11.h"
 
-#include <QGuiApplication>
 #include <QSocketNotifier>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
@@ -28,8 +29,13 @@ constexpr int kKeycodeCount = 256;
 
 // The keys a test knows, with the symbol that finds each key. The keypad keys go by their
 // physical key: its keycode is the same with NumLock on or off.
-constexpr std::pair<int, KeySym> kKnownKeys[] = {
-    {kVkX, XK_x}, {kVkT, XK_t}, {kVkNumpad6, XK_KP_6}, {kVkNumpad4, XK_KP_4}};
+constexpr std::pair<int, KeySym> kKnownKeys[] = {{kVkX, XK_x},          {kVkT, XK_t},
+                                                 {kVkNumpad6, XK_KP_6}, {kVkNumpad4, XK_KP_4},
+                                                 {kVkNumpad9, XK_KP_9}, {kVkNumpad7, XK_KP_7}};
+
+// Held with one of these, a key is a shortcut for the focused program.
+constexpr KeySym kChordModifiers[] = {XK_Control_L, XK_Control_R, XK_Alt_L,  XK_Alt_R,
+                                      XK_Super_L,   XK_Super_R,   XK_Meta_L, XK_Meta_R};
 
 class X11KeyState : public KeyState {
 public:
@@ -38,6 +44,9 @@ public:
         // events were selected have no press event to come.
         for (const auto& [key, symbol] : kKnownKeys)
             keycodes_[key] = XKeysymToKeycode(display_, symbol);
+        for (const KeySym symbol : kChordModifiers)
+            if (const KeyCode code = XKeysymToKeycode(display_, symbol); code != 0)
+                modifierCodes_.push_back(code);
         char keys[32];
         XQueryKeymap(display_, keys);
         for (std::size_t code = 0; code < kKeycodeCount; ++code)
@@ -62,7 +71,7 @@ public:
         // Only what has already reached the socket: a round trip per test would make every
         // pass of the playback loop wait for the server, and a slow pass merges quick taps.
         RaiseFromLoop(ReadEvents());
-        const bool downNow = down_[code];
+        const bool downNow = down_[code] && !chorded_[code];
         const bool pressed = downNow || latched_[code];
         const bool letGo = released_[code];
         latched_[code] = false;
@@ -78,6 +87,10 @@ private:
     KeyCode KeyCodeOf(int virtualKey) const {
         const auto found = keycodes_.find(virtualKey);
         return found == keycodes_.end() ? 0 : found->second;
+    }
+
+    bool ChordHeld() const {
+        return std::ranges::any_of(modifierCodes_, [this](KeyCode code) { return down_[code]; });
     }
 
     // Reads what the socket holds; returns the watched keys that went down.
@@ -96,12 +109,16 @@ private:
                 const auto code = static_cast<std::size_t>(detail);
                 if (cookie->evtype == XI_RawKeyPress) {
                     down_[code] = true;
-                    latched_[code] = true;
-                    for (const auto& [key, withinMs] : WatchedKeys())
-                        if (KeyCodeOf(key) == detail)
-                            wentDown.push_back(key);
+                    chorded_[code] = ChordHeld();
+                    if (!chorded_[code]) {
+                        latched_[code] = true;
+                        for (const auto& [key, withinMs] : WatchedKeys())
+                            if (KeyCodeOf(key) == detail)
+                                wentDown.push_back(key);
+                    }
                 } else if (cookie->evtype == XI_RawKeyRelease) {
                     down_[code] = false;
+                    chorded_[code] = false;
                     released_[code] = true;
                 }
             }
@@ -142,6 +159,8 @@ private:
     std::array<bool, kKeycodeCount> down_{};      // down now, as the events tell
     std::array<bool, kKeycodeCount> latched_{};   // went down since the key's last test
     std::array<bool, kKeycodeCount> released_{};  // went up since the key's last test
+    std::array<bool, kKeycodeCount> chorded_{};   // went down while a modifier was held
+    std::vector<KeyCode> modifierCodes_;
     bool wakePending_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
@@ -173,11 +192,11 @@ std::unique_ptr<KeyState> OpenRawKeyConnection(const char* displayName) {
 }  // namespace
 
 std::unique_ptr<KeyState> MakeSystemKeyState() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    // A connection of its own, to the display Qt's windows are on.
+    Display* qtDisplay = QtX11Display();
+    if (qtDisplay == nullptr)
         return std::make_unique<NoKeyState>();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* qtDisplay = x11 ? x11->display() : nullptr;
-    auto keys = OpenRawKeyConnection(qtDisplay ? DisplayString(qtDisplay) : nullptr);
+    auto keys = OpenRawKeyConnection(DisplayString(qtDisplay));
     if (!keys)
         return std::make_unique<NoKeyState>();
     return keys;

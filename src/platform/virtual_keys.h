@@ -7,5 +7,7 @@ inline constexpr int kVkT = 84;
 inline constexpr int kVkX = 88;
 inline constexpr int kVkNumpad4 = 100;
 inline constexpr int kVkNumpad6 = 102;
+inline constexpr int kVkNumpad7 = 103;
+inline constexpr int kVkNumpad9 = 105;
 
 }  // namespace trelvo

@@ -2,6 +2,7 @@
 
 #include "lang/window_texts.h"
 #include "trelvo_version.h"
+#include "widgets/display_text.h"
 #include "widgets/shape_frame.h"
 #include "widgets/window_layout.h"
 
@@ -37,6 +38,10 @@ Form3::Form3(WindowContext& context, QWidget* mainWindow)
         MakeAutoSizeLabel(this, line.name, BuiltInCaption(kWindowNumber, line.name), line.left,
                           line.top);
     }
+    // The main window's shortcuts, in the room left below the bar lines.
+    MakeAutoSizeLabel(this, "Label9",
+                      DisplayText(BuiltInText(kWindowNumber + kAddedSectionOffset, "Label9")), 120,
+                      1560);
     MakeAutoSizeLabel(this, "Label5", QStringLiteral("Version : " TRELVO_VERSION), 120, 2040);
 }
 

@@ -7,6 +7,7 @@
 #include "lang/language_choice.h"
 #include "lang/language_folder.h"
 #include "widgets/display_text.h"
+#include "widgets/toolkit_translation.h"
 #include "widgets/window_layout.h"
 
 namespace trelvo {
@@ -62,7 +63,10 @@ void Form5::Command1_Click() {
     table = ResetLanguageTable();
     LoadLanguageNamed(context_.LanguageFolders(), name, table);
     ApplyOwnLanguage();
-    ApplyLanguage(table, kMainWindowNumber, mainWindowTexts_);
+    ApplyBuiltInAddedTexts(kMainWindowNumber, mainWindowTexts_);
+    ApplyWindowTexts(table, kMainWindowNumber, mainWindowTexts_);
+    ApplyLanguage(table, kMainWindowTimingSection, mainWindowTexts_);
+    UseToolkitTranslation(LanguageLocale(table));
     ApplyLanguage(table, kEncodingSection, mainWindowTexts_);
     SaveLanguageChoice(context_.SettingsFolder(), name);
 }

@@ -1,5 +1,6 @@
 #include "player/main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include "widgets/clock_box_characters.h"
 #include "widgets/program_font.h"
 #include "widgets/shape_frame.h"
+#include "widgets/toolkit_translation.h"
 #include "widgets/typed_character_filter.h"
 #include "widgets/window_layout.h"
 
@@ -30,14 +32,19 @@ constexpr int kHotkeyIntervalMs = 30;
 
 QString BuiltIn(std::string_view control) { return BuiltInCaption(kMainWindowNumber, control); }
 
-QToolButton* MakePictureButton(QWidget* parent, const char* name, const char* picture, int left) {
+// A picture button takes the focus by Tab and answers its shortcut (listed in the keys help);
+// its tool tip is also its accessible name.
+QToolButton* MakePictureButton(QWidget* parent, const char* name, const char* picture, int left,
+                               Qt::Key shortcutDigit) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(QIcon(QStringLiteral(":/trelvo/%1.png").arg(QLatin1String(picture))));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setShortcut(QKeySequence(Qt::CTRL | shortcutDigit));
     button->setToolTip(BuiltIn(name));
+    button->setAccessibleName(BuiltIn(name));
     PlaceTwips(button, left, 120, 240, 240);
     return button;
 }
@@ -55,7 +62,8 @@ Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<Ke
       playback_(playback),
       keys_(std::move(keys)),
       texts_(this),
-      engine_(playback, *this, *this) {
+      engine_(playback, *this, *this),
+      exact_(playback, *this, *this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvo  (Micro DVD)"));
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
@@ -90,16 +98,18 @@ void Form1::BuildControls() {
     Shape1 = new ShapeFrame(this, "Shape1", ShapeKind::RoundedRectangle, QColor(192, 192, 255),
                             ShapeInterior::Transparent, 45, 45, 1860, 420);
 
-    ImgFont = MakePictureButton(this, "ImgFont", "font", 120);
-    ImgBot = MakePictureButton(this, "ImgBot", "keys", 480);
-    ImgFus = MakePictureButton(this, "ImgFus", "merge", 840);
-    ImgLan = MakePictureButton(this, "ImgLan", "language", 1200);
-    ImgSinc = MakePictureButton(this, "ImgSinc", "sync", 1560);
+    ImgFont = MakePictureButton(this, "ImgFont", "font", 120, Qt::Key_1);
+    ImgBot = MakePictureButton(this, "ImgBot", "keys", 480, Qt::Key_2);
+    ImgFus = MakePictureButton(this, "ImgFus", "merge", 840, Qt::Key_3);
+    ImgLan = MakePictureButton(this, "ImgLan", "language", 1200, Qt::Key_4);
+    ImgSinc = MakePictureButton(this, "ImgSinc", "sync", 1560, Qt::Key_5);
 
     Label1 = MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 600);
     TxtFileName = new QLineEdit(this);
     TxtFileName->setObjectName(QStringLiteral("TxtFileName"));
     TxtFileName->setReadOnly(true);  // only the file dialog fills it
+    // A long path does not fit the box: its tool tip shows it whole.
+    connect(TxtFileName, &QLineEdit::textChanged, TxtFileName, &QLineEdit::setToolTip);
     PlaceTwips(TxtFileName, 120, 840, 1575, 285);
     BtnExam = MakeButton(this, "BtnExam", QStringLiteral("..."), 1800, 840, 375, 255);
 
@@ -123,11 +133,24 @@ void Form1::BuildControls() {
     Label4 = MakeAutoSizeLabel(this, "Label4", QStringLiteral("V " TRELVO_VERSION), 4440, 1920);
 
     BuildEncodingChoice();
+    BuildTimingControls();
 
     setTabOrder(TxtFileName, BtnExam);
     setTabOrder(BtnExam, CmbFrameRate);
     setTabOrder(CmbFrameRate, BtnPlay);
     setTabOrder(BtnPlay, TxtStartHs);
+    setTabOrder(TxtStartHs, ImgFont);
+    setTabOrder(ImgFont, ImgBot);
+    setTabOrder(ImgBot, ImgFus);
+    setTabOrder(ImgFus, ImgLan);
+    setTabOrder(ImgLan, ImgSinc);
+    setTabOrder(ImgSinc, ChkExact);
+    setTabOrder(ChkExact, CmbEncoding);
+    // Each label names its box to a screen reader.
+    Label1->setBuddy(TxtFileName);
+    Label2->setBuddy(CmbFrameRate);
+    Label5->setBuddy(TxtStartHs);
+    ApplyBuiltInAddedTexts(kMainWindowNumber, texts_);
 
     connect(ImgFont, &QToolButton::clicked, this, &Form1::ImgFont_Click);
     connect(ImgBot, &QToolButton::clicked, this, &Form1::ImgBot_Click);
@@ -157,8 +180,11 @@ void Form1::Form_Load() {
     context_.state.Languages = ResetLanguageTable();
     LoadLanguageChoice(context_.SettingsFolder(), context_.LanguageFolders(),
                        context_.state.Languages);
-    ApplyLanguage(context_.state.Languages, kMainWindowNumber, texts_);
+    ApplyWindowTexts(context_.state.Languages, kMainWindowNumber, texts_);
+    ApplyLanguage(context_.state.Languages, kMainWindowTimingSection, texts_);
     ApplyLanguage(context_.state.Languages, kEncodingSection, texts_);
+    LoadTimingChoice();
+    UseToolkitTranslation(LanguageLocale(context_.state.Languages));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

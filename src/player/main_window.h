@@ -7,18 +7,22 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
 
 #include "platform/key_state.h"
+#include "player/exact_playback.h"
+#include "player/film_clock.h"
 #include "player/playback_engine.h"
 #include "player/playback_state.h"
 #include "settings/font_settings.h"
 #include "widgets/widget_texts.h"
 #include "widgets/window_context.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +58,7 @@ public:
     void TmrKey_Timer();
     // The encoding choice changed: remembered in the user's preferences (main_window_encoding).
     void CmbEncoding_Click();
+    void ChkExact_Click();  // remembers the choice at once
 
     // Puts path in the file box as choosing it with "..." does; nothing plays until started.
     void OpenFile(const std::string& path);
@@ -108,6 +113,12 @@ private:
     // Turns the hotkey on and runs its arming tick soon.
     void EnableHotkeyTimer();
     void KeyWentDown(int virtualKey);
+    // The exact way's choice and the start in the way the list calls for
+    // (main_window_timing.cpp).
+    void BuildTimingControls();
+    void LoadTimingChoice();
+    FrameTimes ChosenFrameTimes() const;
+    std::optional<PlayRefusal> PlaySettled(const PlayStart& start);
 
     ShapeFrame* Shape1;
     QToolButton* ImgFont;
@@ -129,12 +140,15 @@ private:
     QLabel* LblEncoding;
     QComboBox* CmbEncoding;
     QLabel* LblEncodingUsed;
+    QCheckBox* ChkExact;
 
     WindowContext& context_;
     PlaybackState& playback_;
     std::unique_ptr<KeyState> keys_;
     WidgetTexts texts_;
     PlaybackEngine engine_;
+    ExactPlayback exact_;
+    OwnFilmClock ownClock_;
     std::unique_ptr<Form2> bar_;
     QPixmap background_;
     QTimer wakeTimer_;  // ends a yield's wait at the next step's second
@@ -143,6 +157,7 @@ private:
     bool loading_ = false;         // a start is loading its list
     bool closeAfterLoad_ = false;  // a close came during the load: it happens at the load's end
     QElapsedTimer sinceEventsServed_;
+    QPointer<QWidget> focusBeforePlayback_;  // given the focus back when playback ends
 };
 
 }  // namespace trelvo

@@ -32,6 +32,7 @@ void Form1::BuildEncodingChoice() {
     // file box, after the file's name.
     LblEncoding = MakeAutoSizeLabel(this, "LblEncoding", QString(), 2640, 120);
     CmbEncoding = new QComboBox(this);
+    LblEncoding->setBuddy(CmbEncoding);  // names the box to a screen reader
     CmbEncoding->setObjectName(QStringLiteral("CmbEncoding"));
     CmbEncoding->addItem(QString());
     for (const char* name : kCommonEncodings)

@@ -21,7 +21,7 @@ namespace trelvo {
 void Form1::BtnExam_Click() {
     context_.state.DialogOpen = true;
     const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString(), QString::fromLatin1(kSubtitleFileFilter), nullptr,
+        this, QString(), QString(), QString::fromLatin1(kPlayableFileFilter), nullptr,
         QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     if (!path.isEmpty())
         TxtFileName->setText(QDir::toNativeSeparators(path));

@@ -22,7 +22,7 @@ namespace trelvo {
 namespace {
 
 constexpr int kPlayerKeyMs = 10;  // a keypad tap acts within 15 ms
-constexpr int kPlayerKeys[] = {kVkT, kVkNumpad6, kVkNumpad4};
+constexpr int kPlayerKeys[] = {kVkT, kVkNumpad6, kVkNumpad4, kVkNumpad9, kVkNumpad7};
 // A long load serves the window's events this often, well within the 100 ms a repaint may wait.
 constexpr qint64 kLoadEventsMs = 40;
 
@@ -34,7 +34,7 @@ std::string Form1::FileBoxText() const { return BoxBytes(TxtFileName); }
 
 PlayBoxes Form1::ReadPlayBoxes() const {
     return {FileBoxText(), CmbFrameRate->currentText().toStdString(), BoxBytes(TxtStartHs),
-            EncodingChoice()};
+            FrameTimes::WholeSeconds, EncodingChoice()};
 }
 
 void Form1::BtnPlay_Click() {
@@ -42,7 +42,8 @@ void Form1::BtnPlay_Click() {
     // way is that start already.
     if (loading_)
         return;
-    const PlayBoxes boxes = ReadPlayBoxes();
+    PlayBoxes boxes = ReadPlayBoxes();
+    boxes.frameTimes = ChosenFrameTimes();
     loading_ = true;
     sinceEventsServed_.start();
     const std::optional<PlayStart> start =
@@ -55,7 +56,7 @@ void Form1::BtnPlay_Click() {
     if (!start)
         return;
     ShowEncodingUsed(start->encoding);
-    if (const std::optional<PlayRefusal> why = engine_.BtnPlay_Click(*start)) {
+    if (const std::optional<PlayRefusal> why = PlaySettled(*start)) {
         // The file and, for a faulty line, its number; a start time out of range has no place.
         ReportCannotPlay(*why == PlayRefusal::StartTimeOutOfRange
                              ? std::string()
@@ -110,6 +111,7 @@ void Form1::ShowPlayback() {
     }
     bar_->SetText({});
     bar_->SetLabelFont(Font);
+    focusBeforePlayback_ = focusWidget();  // the control the user left, if any
     hide();
 }
 
@@ -135,6 +137,10 @@ void Form1::EndPlayback(double stopSecond) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         SetTopmost(this);
+        // The user comes back to the control they left, as after any other window.
+        activateWindow();
+        if (focusBeforePlayback_)
+            focusBeforePlayback_->setFocus(Qt::OtherFocusReason);
     }
     TxtStartHs->setText(QString::fromStdString(StopTimeText(stopSecond)));
     KeyArmed = false;

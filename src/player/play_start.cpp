@@ -13,8 +13,8 @@ std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes, SubtitleList& s
     PlayStart start;
     start.encoding =
         FileEncoding(std::string(TrimBlanks(boxes.fileBoxText)), boxes.encodingChoice, progress);
-    start.load =
-        LoadSubtitles(boxes.fileBoxText, boxes.frameRateText, subtitles, progress, start.encoding);
+    start.load = LoadSubtitles(boxes.fileBoxText, boxes.frameRateText, subtitles, progress,
+                               boxes.frameTimes, start.encoding);
     start.startSecond = ParseClockText(boxes.startText);
     return start;
 }

@@ -12,9 +12,11 @@ namespace trelvo {
 
 // The texts of the boxes a start reads, taken once when Play is pressed.
 struct PlayBoxes {
-    std::string fileBoxText;          // TxtFileName, untrimmed
-    std::string frameRateText;        // CmbFrameRate
-    std::string startText;            // TxtStartHs
+    std::string fileBoxText;    // TxtFileName, untrimmed
+    std::string frameRateText;  // CmbFrameRate
+    std::string startText;      // TxtStartHs
+    // MicroDVD in milliseconds when the exact way is chosen for it (SubRip always is).
+    FrameTimes frameTimes = FrameTimes::WholeSeconds;
     std::string encodingChoice = {};  // the encoding chosen for files: "" for automatic
 };
 

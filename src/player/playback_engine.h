@@ -40,6 +40,8 @@ public:
     // window shown and put on top, stopSecond written into the start-time box as a clock text,
     // the X hotkey disarmed and its timer enabled.
     virtual void EndPlayback(double stopSecond) = 0;
+    // After EndPlayback, when playback ended because the followed film player quit.
+    virtual void FollowedPlayerQuit() {}
 };
 
 // The engine's position in the list; only the engine writes it.

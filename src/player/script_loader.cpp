@@ -1,8 +1,8 @@
 #include "player/script_loader.h"
 
+#include <cmath>
+
 #include "formats/number_text.h"
-#include "formats/subrip_reader.h"
-#include "formats/subrip_tags.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
@@ -38,34 +38,29 @@ private:
     std::size_t counted_ = 0;
 };
 
-LoadOutcome LoadSubRip(const std::string& path, std::string_view encoding, SubtitleList& subtitles,
-                       ProgressPacer& pacer) {
-    SubRipReader reader(path);
-    if (!reader.IsOpen())
-        return {LoadFailure::CannotOpen, 0};
-    SubRipEntry read;
+LoadOutcome LoadTimedEntries(TimedEntryReader& reader, const SubtitleFormatRow& row,
+                             std::string_view encoding, SubtitleList& subtitles,
+                             ProgressPacer& pacer) {
+    TimedEntry read;
     while (reader.Next(read)) {
         const auto start = SecondOf(read.startMs);
         const auto end = SecondOf(read.endMs);
         if (!start || !end)
-            return {LoadFailure::BadFrameRate, reader.TimeLineNumber()};
-        subtitles.push_back({static_cast<double>(*start), static_cast<double>(*end),
-                             DecodeForDisplay(StripSubRipTags(read.text), encoding)});
+            return {ReadFailureKind::BadFrameRate, read.line};
         pacer.Count(read.text.size() + kTimeLineBytes);
+        subtitles.push_back(
+            {static_cast<double>(*start), static_cast<double>(*end),
+             DecodeForDisplay(row.plainText ? row.plainText(read.text) : read.text, encoding)},
+            read.startMs, read.endMs);
     }
-    switch (reader.Problem()) {
-        case SubRipProblem::None:
-            return {};
-        case SubRipProblem::MissingNumber:
-            return {LoadFailure::MissingEntryNumber, reader.ProblemLine()};
-        case SubRipProblem::MalformedTimeLine:
-            return {LoadFailure::MalformedTimeLine, reader.ProblemLine()};
-        case SubRipProblem::LineTooLong:
-            return {LoadFailure::LineTooLong, reader.ProblemLine()};
-        case SubRipProblem::ReadError:
-            break;
-    }
-    return {LoadFailure::CannotOpen, reader.ProblemLine()};
+    if (const auto failure = reader.Failure())
+        return {failure->kind, failure->line};
+    return {};
+}
+
+// The frame's time in milliseconds, floored; called once FRate has found the second in range.
+std::int64_t FrameMs(std::string_view frameText, double rate) {
+    return static_cast<std::int64_t>(std::floor(ReadNumber(frameText) / rate * 1000));
 }
 
 }  // namespace
@@ -101,28 +96,23 @@ namespace {
 // LoadSubtitles once the file's encoding is known.
 LoadOutcome LoadDecoded(const std::string& path, std::string_view frameRateText,
                         const std::string& encoding, SubtitleList& subtitles,
-                        const LoadProgress& progress) {
+                        const LoadProgress& progress, FrameTimes frameTimes) {
     subtitles.clear();
     ProgressPacer pacer(progress);
-    const auto format = DetectSubtitleFormat(path);
-    if (!format)  // opened again only to say why it cannot be
-        return {RegularFile(path, RegularFile::Access::Read).Error() == FileError::NotRegular
-                    ? LoadFailure::NotRegularFile
-                    : LoadFailure::CannotOpen,
-                0};
-    if (*format == SubtitleFormat::SubRip)
-        return LoadSubRip(path, encoding, subtitles, pacer);
-    TextLineReader reader{path};
-    if (!reader.IsOpen())
-        return {reader.OpenError() == FileError::NotRegular ? LoadFailure::NotRegularFile
-                                                            : LoadFailure::CannotOpen,
-                0};
+    OpenedSubtitleFile opened = OpenSubtitleFile(path);
+    if (opened.failure)
+        return {opened.failure->kind, opened.failure->line};
+    const SubtitleFormatRow& row = FormatRow(opened.format);
+    if (row.openEntries)
+        return LoadTimedEntries(*row.openEntries(std::move(opened.file)), row, encoding, subtitles,
+                                pacer);
+    TextLineReader reader{std::move(opened.file)};
     const double rate = ReadNumber(frameRateText);
     std::string line;
     std::int64_t lineNumber = 0;
     SubtitleEntry entry;
     // A failing line's entry joins the list as far as it was filled.
-    const auto failAt = [&](LoadFailure failure) {
+    const auto failAt = [&](ReadFailureKind failure) {
         subtitles.push_back(entry);
         return LoadOutcome{failure, lineNumber};
     };
@@ -131,27 +121,31 @@ LoadOutcome LoadDecoded(const std::string& path, std::string_view frameRateText,
         entry = {};
         const auto fields = SplitSubtitleLine(line);
         if (!fields)
-            return failAt(LoadFailure::MalformedLine);
+            return failAt(ReadFailureKind::MalformedLine);
         const auto start = FRate(fields->start, rate);
         if (!start)
-            return failAt(LoadFailure::BadFrameRate);
+            return failAt(ReadFailureKind::BadFrameRate);
         entry.start = *start;
         const auto end = FRate(fields->end, rate);
         if (!end)
-            return failAt(LoadFailure::BadFrameRate);
+            return failAt(ReadFailureKind::BadFrameRate);
         entry.end = *end;
         auto text = BarsToBreaks(fields->rest);
         if (!text)
-            return failAt(LoadFailure::BarTooFar);
+            return failAt(ReadFailureKind::BarTooFar);
         entry.text = DecodeForDisplay(*text, encoding);
-        subtitles.push_back(entry);
+        if (frameTimes == FrameTimes::Milliseconds)
+            subtitles.push_back(entry, FrameMs(fields->start, rate), FrameMs(fields->end, rate));
+        else
+            subtitles.push_back(entry);
         pacer.Count(line.size() + 2);  // with its line ending
     }
     if (reader.LineTooLong())
-        return {LoadFailure::LineTooLong, lineNumber + 1};
+        return {ReadFailureKind::LineTooLong, lineNumber + 1};
     if (reader.Failed())
-        return {reader.OddUtf16Length() ? LoadFailure::OddUtf16Length : LoadFailure::CannotOpen,
-                lineNumber + 1};
+        return {
+            reader.OddUtf16Length() ? ReadFailureKind::OddUtf16Length : ReadFailureKind::ReadError,
+            lineNumber + 1};
     return {};
 }
 
@@ -159,11 +153,11 @@ LoadOutcome LoadDecoded(const std::string& path, std::string_view frameRateText,
 
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
                           SubtitleList& subtitles, const LoadProgress& progress,
-                          std::string_view encoding) {
+                          FrameTimes frameTimes, std::string_view encoding) {
     const std::string path(TrimBlanks(fileBoxText));
     return LoadDecoded(path, frameRateText,
                        encoding.empty() ? FileEncoding(path, {}, progress) : std::string(encoding),
-                       subtitles, progress);
+                       subtitles, progress, frameTimes);
 }
 
 }  // namespace trelvo

@@ -7,27 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "formats/read_failure.h"
 #include "player/subtitle_list.h"
 
 namespace trelvo {
 
-enum class LoadFailure {
-    None,
-    CannotOpen,          // no such file, an empty name, no access, or a read error
-    NotRegularFile,      // a folder, FIFO, device or socket
-    LineTooLong,         // a line longer than kMaxSubtitleLineBytes
-    MalformedLine,       // a line without the "}" of one of its fields
-    BadFrameRate,        // the rate reads 0, or a second lies outside the 32-bit range
-    BarTooFar,           // a "|" at position 32,767 or later
-    MissingEntryNumber,  // SubRip: a line where an entry's number should stand
-    MalformedTimeLine,   // SubRip: no time line after an entry's number
-    OddUtf16Length,      // a UTF-16 file cut in the middle of a character
-};
-
 struct LoadOutcome {
-    LoadFailure failure = LoadFailure::None;
+    std::optional<ReadFailureKind> failure;  // none when the whole file was read
     std::int64_t line = 0;  // 1-based line of the failure, 0 when no line is concerned
-    bool Ok() const { return failure == LoadFailure::None; }
+    bool Ok() const { return !failure; }
 };
 
 using LoadProgress = std::function<void()>;
@@ -48,14 +36,18 @@ std::optional<std::string> BarsToBreaks(std::string_view text);
 // before the failing line plus that line's entry as far as it was filled.
 // progress, when given, is called after every kLoadProgressBytes read, so that a window can keep
 // repainting through a long load.
-// A SubRip file (DetectSubtitleFormat) ignores the rate: each entry starts and ends at the
-// whole seconds in which its times lie, its text lines are joined by CR LF and its styling
-// tags are dropped (StripSubRipTags). A malformed entry fails at its line, keeping the
-// entries before it.
+// A file timed in milliseconds (SubRip, WebVTT, SubStation Alpha: OpenSubtitleFile tells)
+// ignores the rate: each entry starts and ends at the whole seconds in which its times lie, its
+// text lines are joined by CR LF and its styling is dropped (the format row's plainText). A
+// malformed entry fails at its line, keeping the entries before it. Such entries keep their
+// times in milliseconds too (for the exact way); MicroDVD ones only with
+// FrameTimes::Milliseconds: floor(frame / rate x 1000).
 // Texts are stored in UTF-8, decoded from encoding (as FileEncoding names it; "" works it out
 // with no choice of the user's).
+enum class FrameTimes { WholeSeconds, Milliseconds };
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
                           SubtitleList& subtitles, const LoadProgress& progress = {},
+                          FrameTimes frameTimes = FrameTimes::WholeSeconds,
                           std::string_view encoding = {});
 
 }  // namespace trelvo

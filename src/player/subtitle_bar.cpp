@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/cover_watch.h"
 #include "platform/window_stacking.h"
@@ -64,7 +65,26 @@ void Form2::Form_Load() {
 }
 
 void Form2::SetText(const std::string& text) {
-    LblTexto->setText(DisplayText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString shown = DisplayText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    LblTexto->setText(shown);
+    // A screen reader reads the bar as what it shows; between subtitles, as the program.
+    setAccessibleName(shown.isEmpty() ? QStringLiteral("Trelvo") : shown);
+    FitHeight();
+}
+
+void Form2::FitHeight() {
+    const int classicBar = TwipsToPixels(kBarHeightTwips);
+    const int strip = classicBar - TwipsToPixels(kLabelHeightTwips);  // black below the label
+    const int needed = LblTexto->heightForWidth(LblTexto->width());
+    const int most = QGuiApplication::primaryScreen()->geometry().height() / 3;
+    const int barHeight = needed + strip <= classicBar
+                              ? classicBar
+                              : std::max(classicBar, std::min(needed + strip, most));
+    if (barHeight == height())
+        return;
+    const int bottom = y() + height();
+    setGeometry(x(), bottom - barHeight, width(), barHeight);
+    LblTexto->resize(LblTexto->width(), barHeight - strip);
 }
 
 void Form2::SetLabelFont(const FontSettings& font) {
@@ -75,6 +95,7 @@ void Form2::SetLabelFont(const FontSettings& font) {
     face.setItalic(font.Italic);
     face.setFamily(DisplayText(FontFace(font)));
     LblTexto->setFont(face);
+    FitHeight();
 }
 
 void Form2::LblTexto_Click() { state_.PauseFlag = !state_.PauseFlag; }

@@ -27,16 +27,21 @@ public:
     // as the screen and 1110 twips high, and puts it on top, shown without activation.
     void Form_Load();
 
-    // Single-byte text shown decoded; CR LF starts a new line. Text that needs more lines than
-    // the label's fixed height holds is cut off at the bottom.
+    // Single-byte text shown decoded; CR LF starts a new line. The bar keeps its classic height
+    // while the text fits and otherwise grows upwards from its bottom edge, up to a third of the
+    // screen's height, so that no line is cut (beyond that, the text is cut at the bottom).
     void SetText(const std::string& text);
-    // Face (FontFace), size, bold and italic; a size of 0 or less keeps the current size.
+    // Face (FontFace), size, bold and italic; a size of 0 or less keeps the current size. The
+    // height fits the text in the new font.
     void SetLabelFont(const FontSettings& font);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The height the text needs, from the classic one to a third of the screen, keeping the
+    // bottom edge where it is.
+    void FitHeight();
     void LblTexto_Click();
     void LblTexto_DblClick();
 

@@ -15,6 +15,20 @@ SubtitleList::SubtitleList(const std::vector<SubtitleEntry>& entries) {
 void SubtitleList::clear() {
     slots_.clear();
     texts_.clear();
+    times_.clear();
+}
+
+void SubtitleList::push_back(const SubtitleEntry& entry, std::int64_t startMs, std::int64_t endMs) {
+    push_back(entry);
+    times_.push_back({startMs, endMs});
+}
+
+std::int64_t SubtitleList::StartMsOf(std::size_t index) const {
+    return index < times_.size() ? times_[index].start : std::int64_t{slots_[index].start} * 1000;
+}
+
+std::int64_t SubtitleList::EndMsOf(std::size_t index) const {
+    return index < times_.size() ? times_[index].end : std::int64_t{slots_[index].end} * 1000;
 }
 
 void SubtitleList::push_back(const SubtitleEntry& entry) {

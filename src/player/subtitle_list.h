@@ -1,7 +1,8 @@
 #pragma once
 // The list the player plays, kept compact: 16 bytes per entry beside its text, the texts end to
 // end, all in fixed blocks that never move, so a file of short lines loads into less than twice
-// its size and growing the list never copies it.
+// its size and growing the list never copies it. Entries read with millisecond times (SubRip,
+// or MicroDVD for the exact way) keep them in 16 more bytes each.
 
 #include <cstddef>
 #include <cstdint>
@@ -47,10 +48,17 @@ public:
 
     // The start and end are whole seconds in the 32-bit range, as the loader gives them.
     void push_back(const SubtitleEntry& entry);
+    // The same, with the entry's times in milliseconds kept for the exact way. A list is timed
+    // in milliseconds when all its entries came this way.
+    void push_back(const SubtitleEntry& entry, std::int64_t startMs, std::int64_t endMs);
+    bool HasMilliseconds() const { return !empty() && times_.size() == slots_.size(); }
     // A copy of entry index, text included.
     SubtitleEntry operator[](std::size_t index) const;
     // Entry index's start, without copying its text.
     double StartOf(std::size_t index) const { return slots_[index].start; }
+    // Entry index's times in milliseconds: as read when kept, else its whole seconds.
+    std::int64_t StartMsOf(std::size_t index) const;
+    std::int64_t EndMsOf(std::size_t index) const;
 
 private:
     struct Slot {
@@ -60,6 +68,11 @@ private:
     };
     BlockArray<Slot, 4096> slots_;
     BlockArray<char, 65536> texts_;
+    struct TimesMs {
+        std::int64_t start;
+        std::int64_t end;
+    };
+    BlockArray<TimesMs, 4096> times_;
 };
 
 }  // namespace trelvo

@@ -1,10 +1,33 @@
 #include "settings/record_file.h"
 
 #include <cmath>
+#include <memory>
+
+#include "formats/output_file.h"
 
 namespace trelvo {
 
-RecordFile::RecordFile(const std::string& path) : file_(path, RegularFile::Access::Update) {}
+namespace {
+
+// Copies the rest of from, from its current position, to the end of to.
+bool CopyRest(RegularFile& from, RegularFile& to) {
+    constexpr std::size_t kChunk = std::size_t{64} * 1024;
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
+    for (;;) {
+        const std::ptrdiff_t got = from.Read(chunk.get(), kChunk);
+        if (got <= 0)
+            return got == 0;
+        if (!to.Write(chunk.get(), static_cast<std::size_t>(got)))
+            return false;
+    }
+}
+
+}  // namespace
+
+RecordFile::RecordFile(const std::string& path)
+    : path_(path), file_(path, RegularFile::Access::Read) {
+    usable_ = file_.IsOpen() || (!path.empty() && file_.Error() == FileError::Missing);
+}
 
 std::string RecordFile::ReadRecord1(std::size_t recordSize) {
     std::string record(recordSize, '\0');
@@ -22,10 +45,20 @@ std::string RecordFile::ReadRecord1(std::size_t recordSize) {
 }
 
 bool RecordFile::WriteRecord1(std::string_view record) {
-    return file_.Seek(0) && file_.Write(record.data(), record.size());
+    if (!usable_)
+        return false;
+    OutputFile output(path_, Replace::Existing);
+    if (!output.IsOpen() || !output.File().Write(record.data(), record.size()))
+        return false;
+    if (file_.IsOpen() && file_.Length() > record.size() &&
+        !(file_.Seek(record.size()) && CopyRest(file_, output.File())))
+        return false;
+    // Windows replaces no file that is open; later reads see what was written.
+    file_.Close();
+    const bool committed = output.Commit();
+    file_ = RegularFile(path_, RegularFile::Access::Read);
+    return committed;
 }
-
-bool RecordFile::CutTo(std::uint64_t length) { return file_.Truncate(length); }
 
 bool HoldsOneRecord(std::uint64_t length, std::size_t recordSize) {
     const double records =

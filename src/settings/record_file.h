@@ -12,23 +12,25 @@ namespace trelvo {
 
 class RecordFile {
 public:
-    // Opens path for reading and writing, creating it empty when missing. IsOpen() is false
-    // when that is impossible (a folder without write access, or a name that is a folder or a
-    // FIFO, for instance).
+    // Opens path for reading when it exists. IsOpen() is false when the name is taken by
+    // something that cannot be read as a regular file (a folder or a FIFO, for instance, or a
+    // file without read access) or path is empty; a missing file counts as open and empty.
     explicit RecordFile(const std::string& path);
 
-    bool IsOpen() const { return file_.IsOpen(); }
+    bool IsOpen() const { return usable_; }
     std::uint64_t Length() const { return file_.Length(); }
     // Record 1 of recordSize bytes; bytes beyond the file's end read as zero.
     std::string ReadRecord1(std::size_t recordSize);
-    // Overwrites the file's first bytes with record; the bytes after them are left alone.
-    // False when the write fails.
+    // Writes record over the file's first bytes, creating the file when missing; the bytes after
+    // them are kept, and nothing shortens the file. The new content replaces the old in one step
+    // (OutputFile), so a crash leaves one or the other whole; a file reached through a link is
+    // written through it. False when the write fails.
     bool WriteRecord1(std::string_view record);
-    // Cuts the file to its first length bytes; false when that fails.
-    bool CutTo(std::uint64_t length);
 
 private:
+    std::string path_;
     RegularFile file_;
+    bool usable_ = false;
 };
 
 // A file holds one record when its length divided by recordSize, rounded halves to even,

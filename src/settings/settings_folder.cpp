@@ -6,12 +6,14 @@
 
 namespace trelvo {
 
-std::string ChooseUserFolder(const std::string& programFolder, const std::string& userFolder) {
+std::optional<std::string> ChooseUserFolder(const std::string& programFolder,
+                                            const std::string& userFolder) {
     const bool installed = PathExists(ProgramFilePath(programFolder, kInstalledCopyMarker));
     if (!programFolder.empty() && !installed && IsWritableFolder(programFolder))
-        return {};
-    if (!userFolder.empty())
-        MakeFolders(userFolder);
+        return std::string();
+    if (userFolder.empty())
+        return std::nullopt;
+    MakeFolders(userFolder);
     return userFolder;
 }
 

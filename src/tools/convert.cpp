@@ -5,11 +5,12 @@
 #include "formats/file_names.h"
 #include "formats/microdvd.h"
 #include "formats/number_text.h"
+#include "formats/output_file.h"
 #include "formats/subrip.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
+#include "formats/timed_entries.h"
 #include "platform/text_encoding.h"
-#include "tools/subrip_rewrite.h"
 
 namespace trelvo {
 namespace {
@@ -33,6 +34,25 @@ std::string BarsToTextLines(std::string_view rest) {
     return text;
 }
 
+// Text lines (joined by CR LF) without the blank ones, which would end a SubRip entry early.
+std::string DropBlankLines(std::string_view text) {
+    std::string kept;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find("\r\n", from), text.size());
+        const std::string_view line = text.substr(from, end - from);
+        // The SubRip reader skips a mark at a line's start, so such a line is blank to it too.
+        if (!IsBlankLine(line.starts_with(kByteOrderMark) ? line.substr(kByteOrderMark.size())
+                                                          : line)) {
+            if (!kept.empty())
+                kept += "\r\n";
+            kept += line;
+        }
+        from = end + 2;
+    }
+    return kept;
+}
+
 // SubRip text lines (joined by CR LF) as one MicroDVD line with "|" between them.
 std::string TextLinesToBars(std::string_view text) {
     std::string rest;
@@ -48,24 +68,21 @@ std::string TextLinesToBars(std::string_view text) {
     return rest;
 }
 
+// A conversion that fails returns without closing its writer: nothing of it is left. Texts keep
+// their bytes (UTF-16 stays UTF-16), unless toUtf8From names the encoding to decode them from.
 struct Output {
     std::string path;
+    std::string toUtf8From;
     TextLineWriter writer;
-    Output(std::string outputPath, TextEncoding encoding)
-        : path(std::move(outputPath)), writer(path, Overwrite::Refused, encoding) {}
+    Output(std::string outputPath, TextEncoding inputEncoding, std::string decodeFrom)
+        : path(std::move(outputPath)),
+          toUtf8From(std::move(decodeFrom)),
+          writer(path, Overwrite::Refused,
+                 toUtf8From.empty() ? inputEncoding : TextEncoding::Bytes) {}
+    std::string Text(std::string text) const {
+        return toUtf8From.empty() ? text : DecodeForDisplay(text, toUtf8From);
+    }
 };
-
-// The bytes as read (UTF-8 already for a UTF-16 file), or decoded to UTF-8 when asked.
-std::string Recoded(std::string text, const std::string& toUtf8From) {
-    if (toUtf8From.empty())
-        return text;
-    return DecodeForDisplay(text, toUtf8From);
-}
-
-// A UTF-16 file is written in its own form again, unless UTF-8 was asked for.
-TextEncoding OutputEncoding(TextEncoding input, const std::string& toUtf8From) {
-    return toUtf8From.empty() ? input : TextEncoding::Bytes;
-}
 
 std::optional<ToolFailure> OpenFailure(const Output& output) {
     if (output.writer.IsOpen())
@@ -75,13 +92,19 @@ std::optional<ToolFailure> OpenFailure(const Output& output) {
     return ToolFailure{ToolFailureKind::CannotCreateOutput, output.path};
 }
 
-std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double rate,
-                                            const std::string& toUtf8From,
-                                            const YieldFunction& yield) {
-    TextLineReader input(inputPath);
-    if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
-    Output output(ConvertedPath(inputPath, true), OutputEncoding(input.Encoding(), toUtf8From));
+std::optional<ToolFailure> CloseFailure(Output& output) {
+    if (output.writer.Close())
+        return std::nullopt;
+    // The name may have been taken while converting: that file stays as it is.
+    return ToolFailure{
+        PathExists(output.path) ? ToolFailureKind::OutputExists : ToolFailureKind::WriteError,
+        output.path};
+}
+
+std::optional<ToolFailure> MicroDvdToSubRip(RegularFile file, const std::string& inputPath,
+                                            Output& output, double rate, const YieldFunction& yield,
+                                            ConvertNotes& notes) {
+    TextLineReader input(std::move(file));
     if (auto failure = OpenFailure(output))
         return failure;
     std::string line;
@@ -91,60 +114,72 @@ std::optional<ToolFailure> MicroDvdToSubRip(const std::string& inputPath, double
         ++lineCount;
         const auto fields = SplitSubtitleLine(line);
         if (!fields)
-            return ToolFailure{ToolFailureKind::MalformedLine, inputPath, lineCount};
+            return ToolFailure{ReadFailureKind::MalformedLine, inputPath, lineCount};
         const auto startMs = FrameToMilliseconds(ReadNumber(fields->start), rate);
         const auto endMs = FrameToMilliseconds(ReadNumber(fields->end), rate);
         if (!startMs || !endMs)
             return ToolFailure{ToolFailureKind::BadConversion, inputPath, lineCount};
+        if (*startMs < 0 || *endMs < 0)
+            ++notes.clampedEntries;
         written.clear();
         if (lineCount == 1 && line.starts_with(kByteOrderMark))
             written += kByteOrderMark;
         AppendSubRipEntry(written, std::to_string(lineCount), *startMs, *endMs, {},
-                          Recoded(BarsToTextLines(fields->rest), toUtf8From));
+                          output.Text(BarsToTextLines(fields->rest)));
         if (!output.writer.WriteLine(written))
             return ToolFailure{ToolFailureKind::WriteError, output.path, lineCount};
         if (lineCount % kEntriesPerYield == 0)
             yield();
     }
     if (input.Failed())
-        return ToolFailure{ReadFailureKind(input), inputPath, lineCount + 1};
-    if (!output.writer.Close())
-        return ToolFailure{ToolFailureKind::WriteError, output.path};
+        return ToolFailure{
+            input.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
+            inputPath, lineCount + 1};
+    return CloseFailure(output);
+}
+
+// Appends entry, the count-th, in the format of the output: SubRip with empty text lines
+// dropped, or MicroDVD with the text lines joined by "|".
+std::optional<ToolFailureKind> AppendConverted(std::string& written, const TimedEntry& entry,
+                                               std::int64_t count, bool toSubRip, double rate,
+                                               const Output& output) {
+    if (toSubRip) {
+        AppendSubRipEntry(written, std::to_string(count), entry.startMs, entry.endMs, {},
+                          output.Text(DropBlankLines(entry.text)));
+        return std::nullopt;
+    }
+    const auto start = MillisecondsToFrame(entry.startMs, rate);
+    const auto end = MillisecondsToFrame(entry.endMs, rate);
+    if (!start || !end)
+        return ToolFailureKind::BadConversion;
+    AppendSubtitleLine(written, *start, *end, output.Text(TextLinesToBars(entry.text)));
     return std::nullopt;
 }
 
-std::optional<ToolFailure> SubRipToMicroDvd(const std::string& inputPath, double rate,
-                                            const std::string& toUtf8From,
-                                            const YieldFunction& yield) {
-    SubRipReader input(inputPath);
-    if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
-    Output output(ConvertedPath(inputPath, false), OutputEncoding(input.Encoding(), toUtf8From));
+std::optional<ToolFailure> ConvertTimedEntries(TimedEntryReader& input,
+                                               const std::string& inputPath, Output& output,
+                                               bool toSubRip, double rate,
+                                               const YieldFunction& yield) {
     if (auto failure = OpenFailure(output))
         return failure;
-    SubRipEntry entry;
+    TimedEntry entry;
     std::string written;
     std::int64_t entryCount = 0;
     while (input.Next(entry)) {
         ++entryCount;
-        const auto start = MillisecondsToFrame(entry.startMs, rate);
-        const auto end = MillisecondsToFrame(entry.endMs, rate);
-        if (!start || !end)
-            return ToolFailure{ToolFailureKind::BadConversion, inputPath, input.TimeLineNumber()};
         written.clear();
         if (entryCount == 1 && input.HasByteOrderMark())
             written += kByteOrderMark;
-        AppendSubtitleLine(written, *start, *end, Recoded(TextLinesToBars(entry.text), toUtf8From));
+        if (const auto why = AppendConverted(written, entry, entryCount, toSubRip, rate, output))
+            return ToolFailure{*why, inputPath, entry.line};
         if (!output.writer.WriteLine(written))
             return ToolFailure{ToolFailureKind::WriteError, output.path};
         if (entryCount % kEntriesPerYield == 0)
             yield();
     }
-    if (auto failure = SubRipReadFailure(input, inputPath))
-        return failure;
-    if (!output.writer.Close())
-        return ToolFailure{ToolFailureKind::WriteError, output.path};
-    return std::nullopt;
+    if (input.Failure())
+        return ReadFailureOf(*input.Failure(), inputPath);
+    return CloseFailure(output);
 }
 
 }  // namespace
@@ -182,13 +217,28 @@ std::optional<double> MillisecondsToFrame(std::int64_t ms, double rate) {
 }
 
 std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate,
-                                       const YieldFunction& yield, const std::string& toUtf8From) {
-    const auto format = DetectSubtitleFormat(inputPath);
-    if (!format)
-        return ToolFailure{ToolFailureKind::CannotOpenInput, inputPath};
-    if (*format == SubtitleFormat::SubRip)
-        return SubRipToMicroDvd(inputPath, rate, toUtf8From, yield);
-    return MicroDvdToSubRip(inputPath, rate, toUtf8From, yield);
+                                       const YieldFunction& yield, ConvertTarget target,
+                                       ConvertNotes* notes, const std::string& toUtf8From) {
+    OpenedSubtitleFile input = OpenSubtitleFile(inputPath);
+    if (input.failure)
+        return ReadFailureOf(*input.failure, inputPath);
+    const SubtitleFormatRow& row = FormatRow(input.format);
+    const bool fromSubRip = row.format == SubtitleFormat::SubRip;
+    const bool toSubRip =
+        target == ConvertTarget::Other ? !fromSubRip : target == ConvertTarget::SubRip;
+    if (toSubRip ? fromSubRip : !row.openEntries)
+        return ToolFailure{ToolFailureKind::SameFormat, inputPath, 0, row.name};
+    const std::string outputPath = ConvertedPath(inputPath, toSubRip);
+    if (OutputIsInput(outputPath, inputPath, input.file))
+        return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
+    Output output(outputPath, input.encoding, toUtf8From);
+    if (!row.openEntries) {
+        ConvertNotes ignored;
+        return MicroDvdToSubRip(std::move(input.file), inputPath, output, rate, yield,
+                                notes ? *notes : ignored);
+    }
+    const auto entries = row.openEntries(std::move(input.file));
+    return ConvertTimedEntries(*entries, inputPath, output, toSubRip, rate, yield);
 }
 
 }  // namespace trelvo

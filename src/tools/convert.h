@@ -22,15 +22,30 @@ std::optional<std::int64_t> FrameToMilliseconds(double frame, double rate);
 // is not above 0 or the result is not finite.
 std::optional<double> MillisecondsToFrame(std::int64_t ms, double rate);
 
-// Writes ConvertedPath(inputPath) in the other format (DetectSubtitleFormat tells which one
-// the input is), refusing to replace an existing file. MicroDVD to SubRip: entries numbered
-// from 1, each "|" a line break (empty lines dropped, since a blank line would end the entry).
-// SubRip to MicroDVD: text lines joined by "|". Text bytes are kept and a byte-order mark is
-// written back (a UTF-16 file is written in UTF-16), unless toUtf8From names the encoding
-// (FileEncoding) to decode every text from: then the output is UTF-8. Stops at the first
-// malformed line or entry, leaving what was written.
+// Which format a conversion writes: the other of SubRip and MicroDVD (SubRip for the other
+// formats), or the one named.
+enum class ConvertTarget { Other, SubRip, MicroDvd };
+
+// What a conversion that did its work has to tell.
+struct ConvertNotes {
+    std::int64_t clampedEntries = 0;  // MicroDVD entries before frame 0, written at 0 in SubRip
+};
+
+// Writes ConvertedPath(inputPath) in the target format (OpenSubtitleFile tells the input's),
+// refusing to replace an existing file and to convert a file into its own format (SameFormat).
+// MicroDVD to SubRip: entries numbered from 1, each "|" a line break (empty lines dropped,
+// since a blank line would end the entry); times before 0 are written as 0 and counted in
+// notes. SubRip, WebVTT or SubStation Alpha to MicroDVD: text lines joined by "|"; to SubRip:
+// entries numbered from 1, empty text lines dropped. SubRip text bytes are kept; WebVTT and
+// SubStation Alpha text is made plain by its reader. A byte-order mark is written back (a
+// UTF-16 file is written in UTF-16), unless toUtf8From names the encoding (FileEncoding) to
+// decode every text from: then the output is UTF-8. Stops
+// at the first malformed line or entry, leaving nothing: the output is written whole or not at
+// all (OutputFile).
 std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate,
                                        const YieldFunction& yield,
+                                       ConvertTarget target = ConvertTarget::Other,
+                                       ConvertNotes* notes = nullptr,
                                        const std::string& toUtf8From = {});
 
 }  // namespace trelvo

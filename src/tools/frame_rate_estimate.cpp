@@ -32,15 +32,12 @@ RateEstimate EstimateFrameRate(std::string_view durationText, const std::string&
     if (!seconds || *seconds == 0)
         return Failed(ToolFailureKind::BadDuration);
 
-    const auto format = DetectSubtitleFormat(path);
-    if (!format)  // opened again only to say why it cannot be
-        return RateEstimate{
-            OpenFailure(RegularFile(path, RegularFile::Access::Read).Error(), path, false), {}};
-    if (*format == SubtitleFormat::SubRip)
-        return Failed(ToolFailureKind::SubRipHasNoFrames, path);
-    TextLineReader input(path);
-    if (!input.IsOpen())
-        return RateEstimate{OpenFailure(input.OpenError(), path, false), {}};
+    OpenedSubtitleFile opened = OpenSubtitleFile(path);
+    if (opened.failure)
+        return RateEstimate{ReadFailureOf(*opened.failure, path), {}};
+    if (const SubtitleFormatRow& row = FormatRow(opened.format); row.openEntries)
+        return RateEstimate{ToolFailure{ToolFailureKind::NoFrames, path, 0, row.name}, {}};
+    TextLineReader input(std::move(opened.file));
     std::string line;
     std::string lastLine;
     std::int64_t lineCount = 0;
@@ -49,9 +46,10 @@ RateEstimate EstimateFrameRate(std::string_view durationText, const std::string&
         lastLine.swap(line);
     }
     if (input.Failed())
-        return Failed(
-            input.LineTooLong() ? ToolFailureKind::LineTooLong : ToolFailureKind::ReadError, path,
-            lineCount + 1);
+        return RateEstimate{ToolFailure{input.LineTooLong() ? ReadFailureKind::LineTooLong
+                                                            : ReadFailureKind::ReadError,
+                                        path, lineCount + 1},
+                            {}};
     if (lineCount == 0)
         return Failed(ToolFailureKind::NoLines, path);
 

@@ -22,8 +22,8 @@ struct RateEstimate {
 // frame / seconds cut (not rounded) to three decimals, written with its leading blank:
 // 719 frames in 30 s -> " 23.966", 600 in 25 -> " 24".
 // Fails when the duration reads 0 seconds or leaves the 32-bit range, the file cannot be read,
-// is SubRip (no frames) or has no lines, its last line lacks two "}", or the end frame leaves the
-// 32-bit range.
+// is timed in milliseconds (no frames: SubRip, WebVTT, SubStation Alpha) or has no lines, its last
+// line lacks two "}", or the end frame leaves the 32-bit range.
 RateEstimate EstimateFrameRate(std::string_view durationText, const std::string& path);
 
 }  // namespace trelvo

@@ -30,7 +30,7 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
         ++lineCount;
         const auto fields = SplitSubtitleLine(line);
         if (!fields)
-            return ToolFailure{ToolFailureKind::MalformedLine, inputPath, lineCount};
+            return ToolFailure{ReadFailureKind::MalformedLine, inputPath, lineCount};
         double start = ReadNumber(fields->start);
         double end = ReadNumber(fields->end);
         if (const std::optional<ToolFailureKind> why = convert(start, end))
@@ -43,8 +43,17 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
             yield();
     }
     if (input.Failed())
-        return ToolFailure{ReadFailureKind(input), inputPath, lineCount + 1};
+        return ToolFailure{StopReason(input), inputPath, lineCount + 1};
     return std::nullopt;
+}
+
+// Ends a tool's writing: what was written, up to a failure too, is put in outputPath's place.
+// The failure, else a write error when that fails.
+inline std::optional<ToolFailure> CloseOutput(TextLineWriter& output, const std::string& outputPath,
+                                              std::optional<ToolFailure> failure) {
+    if (!output.Close() && !failure)
+        return ToolFailure{ToolFailureKind::WriteError, outputPath};
+    return failure;
 }
 
 }  // namespace trelvo

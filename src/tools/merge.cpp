@@ -1,9 +1,10 @@
 #include "tools/merge.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
-#include "formats/file_names.h"
+#include "formats/output_file.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "tools/frame_conversion.h"
@@ -24,11 +25,6 @@ std::optional<ToolFailure> CopyPart(RegularFile partFile, const std::string& par
                                     const std::string& outputPath, const YieldFunction& yield,
                                     double& lastEnd) {
     TextLineReader input(std::move(partFile));
-    if (!input.IsOpen())
-        return OpenFailure(input.OpenError(), partPath, false);
-    // Reading the file being written would chase its own growing end, whatever name led here.
-    if (input.File().SameFileAs(output.File()))
-        return ToolFailure{ToolFailureKind::PartIsMergedFile, partPath};
     const auto shift = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
         lastEnd = end;  // as read, not as shifted
         const auto newStart = ConvertFrame(1, 1, start, offset);
@@ -55,8 +51,6 @@ std::optional<ToolFailure> CopySubRipPart(RegularFile partFile, const std::strin
                                           const YieldFunction& yield, std::int64_t& number,
                                           std::int64_t& lastEndMs) {
     SubRipReader input(std::move(partFile));
-    if (!input.IsOpen())
-        return ToolFailure{ToolFailureKind::CannotOpenInput, partPath};
     const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
         lastEndMs = entry.endMs;
         entry.startMs += offsetMs;
@@ -73,26 +67,54 @@ std::optional<ToolFailure> CopySubRipPart(RegularFile partFile, const std::strin
     return std::nullopt;
 }
 
-std::optional<ToolFailure> MergeSubRipParts(const std::array<std::string, 2>& parts,
-                                            const std::string& outputPath, TextEncoding encoding,
-                                            const YieldFunction& yield) {
-    // Part 1 is opened first, so a merged file that is part 1 under another name is refused
-    // before it is emptied.
-    RegularFile part1(parts[0], RegularFile::Access::Read);
-    TextLineWriter output(OpenOutput(outputPath, {&part1}), encoding);
+// Both parts, opened: a failure to open part 2 is reported once part 1 is written.
+struct OpenedParts {
+    OpenedSubtitleFile part1;
+    OpenedSubtitleFile part2;
+};
+
+// Writes the merged file: part 1, then part 2, each by copyPart(file, path, firstPart, output).
+// The merged file is replaced only when the merge ends (on a reported failure too, holding the
+// lines written before it).
+template <class CopyPart>
+std::optional<ToolFailure> WriteMerged(const std::array<std::string, 2>& parts, OpenedParts opened,
+                                       const std::string& outputPath, CopyPart&& copyPart) {
+    TextLineWriter output(OutputFile(outputPath, Replace::Existing), opened.part1.encoding);
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
-    std::int64_t number = 0;
-    std::int64_t part1End = 0;
-    if (auto failure = CopySubRipPart(std::move(part1), parts[0], 0, output, outputPath, true,
-                                      yield, number, part1End))
-        return failure;
-    std::int64_t part2End = 0;
-    if (auto failure = CopySubRipPart(RegularFile(parts[1], RegularFile::Access::Read), parts[1],
-                                      part1End, output, outputPath, false, yield, number, part2End))
-        return failure;
-    if (!output.Close())
-        return ToolFailure{ToolFailureKind::WriteError, outputPath};
+    const auto copyBoth = [&]() -> std::optional<ToolFailure> {
+        if (auto failure = copyPart(std::move(opened.part1.file), parts[0], true, output))
+            return failure;
+        if (opened.part2.failure)
+            return ReadFailureOf(*opened.part2.failure, parts[1]);
+        return copyPart(std::move(opened.part2.file), parts[1], false, output);
+    };
+    return CloseOutput(output, outputPath, copyBoth());
+}
+
+// Why the parts cannot be merged as they are, before any file is written.
+std::optional<ToolFailure> RefusedFormats(const std::array<std::string, 2>& parts,
+                                          const OpenedParts& opened) {
+    const std::array<const OpenedSubtitleFile*, 2> both = {&opened.part1, &opened.part2};
+    for (std::size_t i = 0; i < both.size(); ++i) {
+        const SubtitleFormatRow& row = FormatRow(both[i]->format);
+        if (!both[i]->failure && row.openEntries && row.format != SubtitleFormat::SubRip)
+            return ToolFailure{ToolFailureKind::NotRetimed, parts[i], 0, row.name};
+    }
+    const auto known = [](const OpenedSubtitleFile& part) {
+        return !part.failure && part.format != SubtitleFormat::Blank;
+    };
+    if (known(opened.part1) && known(opened.part2) && opened.part1.format != opened.part2.format)
+        return ToolFailure{ToolFailureKind::MixedFormats, parts[1]};
+    // The merged file keeps the parts' bytes, so they must hold their text the same way.
+    if (known(opened.part1) && known(opened.part2) &&
+        opened.part1.encoding != opened.part2.encoding)
+        return ToolFailure{ToolFailureKind::MixedEncodings,
+                           parts[1],
+                           0,
+                           {},
+                           "part 1 " + std::string(Describe(opened.part1.encoding)) + ", part 2 " +
+                               std::string(Describe(opened.part2.encoding))};
     return std::nullopt;
 }
 
@@ -107,44 +129,35 @@ std::optional<ToolFailure> MergeParts(const std::array<std::string, 2>& parts,
             return ToolFailure{ToolFailureKind::EmptyName, part};
     }
     const std::string outputPath = MergedPath(parts[0]);
-    // Refused by name before anything is opened or emptied; CopyPart checks the open file too.
-    if (NameTheSameFile(parts[1], outputPath))
+    // Both parts are checked against the merged file before it is touched (telling a part's
+    // format reads no more than its first lines, and never a file being written); a part 2
+    // that cannot be opened fails in the merge itself, after part 1 is written.
+    OpenedParts opened{OpenSubtitleFile(parts[0]), OpenSubtitleFile(parts[1])};
+    if (OutputIsInput(outputPath, parts[1], opened.part2.file))
         return ToolFailure{ToolFailureKind::PartIsMergedFile, parts[1]};
-
-    // A part that cannot be opened, or an empty one, fails in the merge itself.
-    const auto format1 = DetectSubtitleFormat(parts[0]);
-    const auto format2 = DetectSubtitleFormat(parts[1]);
-    const auto known = [](const auto& format) {
-        return format && *format != SubtitleFormat::Blank;
-    };
-    if (known(format1) && known(format2) && *format1 != *format2)
-        return ToolFailure{ToolFailureKind::MixedFormats, parts[1]};
-    // The merged file keeps the parts' bytes, so they must hold their text the same way.
-    const TextEncoding encoding = TextLineReader(parts[0]).Encoding();
-    const TextEncoding encoding2 = TextLineReader(parts[1]).Encoding();
-    if (encoding != encoding2)
-        return ToolFailure{ToolFailureKind::MixedEncodings, parts[1], 0,
-                           "part 1 " + std::string(Describe(encoding)) + ", part 2 " +
-                               std::string(Describe(encoding2))};
-    if (format1 == SubtitleFormat::SubRip)
-        return MergeSubRipParts(parts, outputPath, encoding, yield);
-
-    // Part 1 is open before the merged file is emptied, so that a merged file that is part 1
-    // under another name is refused untouched.
-    RegularFile part1(parts[0], RegularFile::Access::Read);
-    TextLineWriter output(OpenOutput(outputPath, {&part1}), encoding);
-    if (!output.IsOpen())
-        return OpenFailure(output.OpenError(), outputPath, true);
-    double part1End = 0;
-    if (auto failure = CopyPart(std::move(part1), parts[0], 0, output, outputPath, yield, part1End))
-        return failure;
-    double part2End = 0;
-    if (auto failure = CopyPart(RegularFile(parts[1], RegularFile::Access::Read), parts[1],
-                                part1End, output, outputPath, yield, part2End))
-        return failure;
-    if (!output.Close())
-        return ToolFailure{ToolFailureKind::WriteError, outputPath};
-    return std::nullopt;
+    if (OutputIsInput(outputPath, parts[0], opened.part1.file))
+        return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
+    if (opened.part1.failure)
+        return ReadFailureOf(*opened.part1.failure, parts[0]);
+    if (auto refusal = RefusedFormats(parts, opened))
+        return refusal;
+    if (opened.part1.format == SubtitleFormat::SubRip) {
+        std::int64_t number = 0;
+        std::int64_t lastEndMs = 0;
+        return WriteMerged(
+            parts, std::move(opened), outputPath,
+            [&](RegularFile file, const std::string& path, bool firstPart, TextLineWriter& output) {
+                return CopySubRipPart(std::move(file), path, firstPart ? 0 : lastEndMs, output,
+                                      outputPath, firstPart, yield, number, lastEndMs);
+            });
+    }
+    double lastEnd = 0;
+    return WriteMerged(
+        parts, std::move(opened), outputPath,
+        [&](RegularFile file, const std::string& path, bool firstPart, TextLineWriter& output) {
+            return CopyPart(std::move(file), path, firstPart ? 0 : lastEnd, output, outputPath,
+                            yield, lastEnd);
+        });
 }
 
 }  // namespace trelvo

@@ -46,11 +46,12 @@ Form6::Form6(WindowContext& context, QWidget* mainWindow)
     SetFixedClientTwips(this, 3360, 1770);
     UseBackgroundPicture(this);
 
-    MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
-    Txt1File = MakeNameBox(this, "Txt1File", 360);
+    // Each label names its box to a screen reader.
+    MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120)
+        ->setBuddy(Txt1File = MakeNameBox(this, "Txt1File", 360));
     auto* search1 = MakeButton(this, "BtnSearch1", QStringLiteral("..."), 2880, 360, 375, 255);
-    MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 720);
-    Txt2File = MakeNameBox(this, "Txt2File", 960);
+    MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 720)
+        ->setBuddy(Txt2File = MakeNameBox(this, "Txt2File", 960));
     auto* search2 = MakeButton(this, "BtnSearch2", QStringLiteral("..."), 2880, 960, 375, 255);
     BtnFusionar = MakeButton(this, "BtnFusionar", BuiltIn("BtnFusionar"), 120, 1440, 1575, 255);
 

@@ -1,7 +1,7 @@
 #include "tools/retime.h"
 
-#include <cmath>
-
+#include "formats/clock_text.h"
+#include "formats/output_file.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "tools/frame_conversion.h"
@@ -11,43 +11,75 @@
 namespace trelvo {
 namespace {
 
-// SubRip has no frames: the times stay and only the delay moves them.
-std::optional<ToolFailure> RetimeSubRip(const std::string& inputPath, const DelayReader& readDelay,
-                                        const YieldFunction& yield) {
-    SubRipReader input(inputPath);
-    if (!input.IsOpen())
-        return OpenFailure(input.OpenError(), inputPath, false);
-    const std::string outputPath = RetimedPath(inputPath);
-    TextLineWriter output(OpenOutput(outputPath, {&input.File()}), input.Encoding());
-    if (!output.IsOpen())
-        return OpenFailure(output.OpenError(), outputPath, true);
-
-    std::optional<double> delay;
-    bool delayStale = true;
-    const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
-        if (delayStale) {
-            delay = readDelay();
-            delayStale = false;
+// Reads the delay text through parse before the first entry and after every yield, the only
+// moments at which its source can change.
+template <class Value>
+class DelayWatch {
+public:
+    using Parse = std::optional<Value> (*)(std::string_view);
+    DelayWatch(const DelayReader& readDelay, Parse parse, const YieldFunction& yield)
+        : readDelay_(readDelay), parse_(parse), yield_(yield) {}
+    const std::optional<Value>& Current() {
+        if (stale_) {
+            delay_ = parse_(readDelay_());
+            stale_ = false;
         }
-        if (!delay)
+        return delay_;
+    }
+    YieldFunction YieldThenReread() {
+        return [this] {
+            yield_();
+            stale_ = true;
+        };
+    }
+
+private:
+    const DelayReader& readDelay_;
+    Parse parse_;
+    const YieldFunction& yield_;
+    std::optional<Value> delay_;
+    bool stale_ = true;
+};
+
+// SubRip has no frames: the times stay and only the delay moves them, to the millisecond.
+std::optional<ToolFailure> RetimeSubRip(SubRipReader& input, const std::string& inputPath,
+                                        TextLineWriter& output, const std::string& outputPath,
+                                        const DelayReader& readDelay, const YieldFunction& yield) {
+    DelayWatch<std::int64_t> delay(readDelay, ParseClockMilliseconds, yield);
+    const auto shift = [&](SubRipEntry& entry) -> std::optional<ToolFailureKind> {
+        const auto delayMs = delay.Current();
+        if (!delayMs)
             return ToolFailureKind::DelayOutOfRange;
-        // Whole seconds within the 32-bit range: the product is exact.
-        const auto delayMs = static_cast<std::int64_t>(std::llround(*delay * 1000));
-        entry.startMs += delayMs;
-        entry.endMs += delayMs;
+        entry.startMs += *delayMs;
+        entry.endMs += *delayMs;
         return std::nullopt;
     };
-    const YieldFunction yieldThenRereadDelay = [&] {
-        yield();
-        delayStale = true;
-    };
     std::int64_t entryCount = 0;
-    if (auto failure = RewriteSubRipEntries(input, inputPath, output, outputPath, shift, true,
-                                            yieldThenRereadDelay, entryCount))
-        return failure;
-    if (!output.Close())
-        return ToolFailure{ToolFailureKind::WriteError, outputPath};
-    return std::nullopt;
+    return RewriteSubRipEntries(input, inputPath, output, outputPath, shift, true,
+                                delay.YieldThenReread(), entryCount);
+}
+
+std::optional<ToolFailure> RetimeMicroDvd(TextLineReader& input, const std::string& inputPath,
+                                          TextLineWriter& output, const std::string& outputPath,
+                                          double origRate, double destRate,
+                                          const DelayReader& readDelay,
+                                          const YieldFunction& yield) {
+    DelayWatch<double> delay(readDelay, ParseClockText, yield);
+    const auto retime = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
+        const auto seconds = delay.Current();
+        if (!seconds)
+            return ToolFailureKind::DelayOutOfRange;
+        const auto newStart = ConvertFrame(origRate, destRate, start, *seconds);
+        const auto newEnd = ConvertFrame(origRate, destRate, end, *seconds);
+        if (!newStart || !newEnd)
+            return ToolFailureKind::BadConversion;
+        start = *newStart;
+        end = *newEnd;
+        return std::nullopt;
+    };
+    std::int64_t lineCount = 0;
+    return RewriteLines(input, inputPath, output, outputPath, retime, delay.YieldThenReread(),
+                        lineCount);
 }
 
 }  // namespace
@@ -57,49 +89,27 @@ std::string RetimedPath(std::string_view inputPath) { return std::string(inputPa
 std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origRate,
                                       double destRate, const DelayReader& readDelay,
                                       const YieldFunction& yield) {
-    const auto format = DetectSubtitleFormat(inputPath);
-    if (!format)  // opened again only to say why it cannot be
-        return OpenFailure(RegularFile(inputPath, RegularFile::Access::Read).Error(), inputPath,
-                           false);
-    if (*format == SubtitleFormat::SubRip)
-        return RetimeSubRip(inputPath, readDelay, yield);
-    TextLineReader input(inputPath);
-    if (!input.IsOpen())
-        return OpenFailure(input.OpenError(), inputPath, false);
+    OpenedSubtitleFile input = OpenSubtitleFile(inputPath);
+    if (input.failure)
+        return ReadFailureOf(*input.failure, inputPath);
     const std::string outputPath = RetimedPath(inputPath);
-    TextLineWriter output(OpenOutput(outputPath, {&input.File()}), input.Encoding());
+    if (OutputIsInput(outputPath, inputPath, input.file))
+        return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
+    if (const SubtitleFormatRow& row = FormatRow(input.format);
+        input.format != SubtitleFormat::SubRip && row.openEntries)
+        return ToolFailure{ToolFailureKind::NotRetimed, inputPath, 0, row.name};
+    TextLineWriter output(OutputFile(outputPath, Replace::Existing), input.encoding);
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
-
-    std::optional<double> delay;
-    bool delayStale = true;
-    const auto retime = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
-        if (delayStale) {
-            delay = readDelay();
-            delayStale = false;
-        }
-        if (!delay)
-            return ToolFailureKind::DelayOutOfRange;
-        const auto newStart = ConvertFrame(origRate, destRate, start, *delay);
-        const auto newEnd = ConvertFrame(origRate, destRate, end, *delay);
-        if (!newStart || !newEnd)
-            return ToolFailureKind::BadConversion;
-        start = *newStart;
-        end = *newEnd;
-        return std::nullopt;
-    };
-    // The delay box can only change while the window yields.
-    const YieldFunction yieldThenRereadDelay = [&] {
-        yield();
-        delayStale = true;
-    };
-    std::int64_t lineCount = 0;
-    if (auto failure = RewriteLines(input, inputPath, output, outputPath, retime,
-                                    yieldThenRereadDelay, lineCount))
-        return failure;
-    if (!output.Close())
-        return ToolFailure{ToolFailureKind::WriteError, outputPath};
-    return std::nullopt;
+    if (input.format == SubtitleFormat::SubRip) {
+        SubRipReader reader(std::move(input.file));
+        return CloseOutput(output, outputPath,
+                           RetimeSubRip(reader, inputPath, output, outputPath, readDelay, yield));
+    }
+    TextLineReader reader(std::move(input.file));
+    return CloseOutput(output, outputPath,
+                       RetimeMicroDvd(reader, inputPath, output, outputPath, origRate, destRate,
+                                      readDelay, yield));
 }
 
 }  // namespace trelvo

@@ -13,7 +13,7 @@
 
 namespace trelvo {
 
-// The tool failure for the reader's problem, at its line.
+// The tool failure for the reader's failure, at its line.
 std::optional<ToolFailure> SubRipReadFailure(const SubRipReader& input,
                                              const std::string& inputPath);
 

@@ -5,12 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
-#include "formats/clock_text.h"
 #include "formats/failure_place.h"
 #include "formats/file_names.h"
 #include "formats/frame_rates.h"
 #include "formats/number_text.h"
+#include "formats/subtitle_format.h"
 #include "formats/text_rules.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/retime.h"
@@ -43,7 +44,7 @@ QLineEdit* MakeNumberBox(QWidget* parent, const char* name, TypedCharacterFilter
     auto* box = new QLineEdit(QStringLiteral("0"), parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setAlignment(Qt::AlignRight);
-    new TypedCharacterFilter(box, accepts);
+    new TypedCharacterFilter(box, std::move(accepts));
     PlaceTwips(box, left, top, width, 285);
     return box;
 }
@@ -58,19 +59,26 @@ Form4::Form4(WindowContext& context, QWidget* mainWindow, std::function<std::str
     SetFixedClientTwips(this, 3660, 2625);
     UseBackgroundPicture(this);
 
-    MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120);
-    CmbOrigFR = MakeRateBox(this, "CmbOrigFR", 120, 360);
-    MakeAutoSizeLabel(this, "Label3", BuiltIn("Label3"), 1920, 120);
-    TxtDelay = MakeNumberBox(this, "TxtDelay", SignedClockBoxAccepts, 1920, 360, 1575);
-    MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 960);
-    CmbDestFR = MakeRateBox(this, "CmbDestFR", 120, 1200);
+    // Each label names its box to a screen reader.
+    MakeAutoSizeLabel(this, "Label1", BuiltIn("Label1"), 120, 120)
+        ->setBuddy(CmbOrigFR = MakeRateBox(this, "CmbOrigFR", 120, 360));
+    // A file timed in milliseconds moves by fractions of a second too; MicroDVD by whole ones.
+    const auto delayAccepts = [this](int characterCode) {
+        return SignedClockBoxAccepts(characterCode) ||
+               (characterCode == '.' && InputTimedInMilliseconds());
+    };
+    MakeAutoSizeLabel(this, "Label3", BuiltIn("Label3"), 1920, 120)
+        ->setBuddy(TxtDelay = MakeNumberBox(this, "TxtDelay", delayAccepts, 1920, 360, 1575));
+    MakeAutoSizeLabel(this, "Label2", BuiltIn("Label2"), 120, 960)
+        ->setBuddy(CmbDestFR = MakeRateBox(this, "CmbDestFR", 120, 1200));
     BtnSinc = MakeButton(this, "BtnSinc", BuiltIn("BtnSinc"), 1920, 1080, 1575, 375);
 
     new ShapeFrame(this, "Shape1", ShapeKind::Rectangle, QColor(128, 128, 255),
                    ShapeInterior::Transparent, 120, 1680, 3375, 15);
 
-    MakeAutoSizeLabel(this, "Label4", BuiltIn("Label4"), 120, 1800);
-    TxtEstimeT = MakeNumberBox(this, "TxtEstimeT", UnsignedClockBoxAccepts, 120, 2040, 1815);
+    MakeAutoSizeLabel(this, "Label4", BuiltIn("Label4"), 120, 1800)
+        ->setBuddy(TxtEstimeT =
+                       MakeNumberBox(this, "TxtEstimeT", UnsignedClockBoxAccepts, 120, 2040, 1815));
     BtnEstim = MakeButton(this, "BtnEstim", BuiltIn("BtnEstim"), 2040, 2040, 1455, 255);
     LblRate = MakeAutoSizeLabel(this, "LblRate", QString(), 120, 2400);
 
@@ -89,6 +97,11 @@ void Form4::Form_Load() {
 }
 
 std::string Form4::InputPath() const { return std::string(TrimBlanks(fileBoxText_())); }
+
+bool Form4::InputTimedInMilliseconds() const {
+    const OpenedSubtitleFile opened = OpenSubtitleFile(InputPath());
+    return !opened.failure && FormatRow(opened.format).openEntries != nullptr;
+}
 
 void Form4::BtnSinc_Click() {
     const std::string inputPath = InputPath();
@@ -109,7 +122,7 @@ void Form4::Resync(const std::string& inputPath) {
     const double orig = ReadNumber(TrimBlanks(BoxBytes(CmbOrigFR->currentText())));
     const double dest = ReadNumber(TrimBlanks(BoxBytes(CmbDestFR->currentText())));
     // Read again after every yield: edits made meanwhile apply to the entries that follow.
-    const auto readDelay = [this] { return ParseClockText(BoxBytes(TxtDelay->text())); };
+    const auto readDelay = [this] { return BoxBytes(TxtDelay->text()); };
     const auto failure =
         RetimeFile(inputPath, orig, dest, readDelay, [] { QCoreApplication::processEvents(); });
     if (failure)

@@ -27,6 +27,8 @@ private:
     void BtnEstim_Click();
     void Resync(const std::string& inputPath);
     std::string InputPath() const;
+    // Whether the file to re-time is in a format timed in milliseconds (SubRip, say).
+    bool InputTimedInMilliseconds() const;
 
     std::function<std::string()> fileBoxText_;
 

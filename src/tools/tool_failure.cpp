@@ -1,51 +1,22 @@
 #include "tools/tool_failure.h"
 
 namespace trelvo {
+namespace {
 
-ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput) {
-    switch (error) {
-        case FileError::NotRegular:
-            return {ToolFailureKind::NotRegularFile, path};
-        case FileError::SameAsInput:
-            return {ToolFailureKind::OutputIsInput, path};
-        case FileError::None:
-        case FileError::Missing:
-        case FileError::NoAccess:
-        case FileError::Exists:
-            break;
-    }
-    return {isOutput ? ToolFailureKind::CannotCreateOutput : ToolFailureKind::CannotOpenInput,
-            path};
-}
-
-ToolFailureKind ReadFailureKind(const TextLineReader& input) {
-    if (input.LineTooLong())
-        return ToolFailureKind::LineTooLong;
-    return input.OddUtf16Length() ? ToolFailureKind::OddUtf16Length : ToolFailureKind::ReadError;
-}
-
-std::string_view FailureReason(ToolFailureKind kind) {
+std::string ToolReason(ToolFailureKind kind, std::string_view format) {
     switch (kind) {
         case ToolFailureKind::EmptyName:
             return "empty file name";
         case ToolFailureKind::PartIsMergedFile:
             return "part 2 is the merged file itself";
-        case ToolFailureKind::CannotOpenInput:
-            return "cannot open for reading";
         case ToolFailureKind::CannotCreateOutput:
             return "cannot create for writing";
-        case ToolFailureKind::NotRegularFile:
-            return "not a regular file";
+        case ToolFailureKind::NotRegularOutput:
+            return std::string(ReadFailureReason(ReadFailureKind::NotRegularFile));
         case ToolFailureKind::OutputIsInput:
             return "the output would overwrite an input (same file under another name)";
-        case ToolFailureKind::LineTooLong:
-            return "line too long (more than 8 MiB)";
-        case ToolFailureKind::ReadError:
-            return "read error";
         case ToolFailureKind::WriteError:
             return "write error";
-        case ToolFailureKind::MalformedLine:
-            return "malformed line (a field without its closing brace)";
         case ToolFailureKind::DelayOutOfRange:
             return "delay out of range";
         case ToolFailureKind::BadConversion:
@@ -60,22 +31,59 @@ std::string_view FailureReason(ToolFailureKind kind) {
             return "last line without two closing braces";
         case ToolFailureKind::EndFrameOutOfRange:
             return "end frame out of range";
-        case ToolFailureKind::MissingEntryNumber:
-            return "SubRip entry without its number line";
-        case ToolFailureKind::MalformedTimeLine:
-            return "malformed SubRip time line (HH:MM:SS,mmm --> HH:MM:SS,mmm)";
-        case ToolFailureKind::MixedEncodings:
-            return "the parts hold their text in different encodings";
-        case ToolFailureKind::OddUtf16Length:
-            return "a UTF-16 file cut in the middle of a character (odd length)";
         case ToolFailureKind::MixedFormats:
             return "one part is SubRip and the other MicroDVD";
-        case ToolFailureKind::SubRipHasNoFrames:
-            return "a SubRip file has no frames to estimate from";
+        case ToolFailureKind::NoFrames:
+            return "a " + std::string(format) + " file has no frames to estimate from";
+        case ToolFailureKind::NotRetimed:
+            return std::string(format) +
+                   " files are not re-timed or merged; convert them to SubRip first";
         case ToolFailureKind::OutputExists:
             return "already exists; not overwritten";
+        case ToolFailureKind::SameFormat:
+            return "is " + std::string(format) + " already";
+        case ToolFailureKind::MixedEncodings:
+            return "the parts hold their text in different encodings";
     }
     return "failure";
+}
+
+}  // namespace
+
+ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput) {
+    if (!isOutput)
+        return {OpenFailureKind(error), path};
+    switch (error) {
+        case FileError::NotRegular:
+            return {ToolFailureKind::NotRegularOutput, path};
+        case FileError::SameAsInput:
+            return {ToolFailureKind::OutputIsInput, path};
+        case FileError::None:
+        case FileError::Missing:
+        case FileError::NoAccess:
+        case FileError::Exists:
+            break;
+    }
+    return {ToolFailureKind::CannotCreateOutput, path};
+}
+
+ReadFailureKind StopReason(const TextLineReader& input) {
+    if (input.LineTooLong())
+        return ReadFailureKind::LineTooLong;
+    return input.OddUtf16Length() ? ReadFailureKind::OddUtf16Length : ReadFailureKind::ReadError;
+}
+
+ToolFailure ReadFailureOf(const ReadFailure& failure, const std::string& path) {
+    return {failure.kind, path, failure.line};
+}
+
+std::string FailureReason(const ToolFailure& failure) {
+    if (const auto* read = std::get_if<ReadFailureKind>(&failure.kind))
+        return std::string(ReadFailureReason(*read));
+    std::string reason = ToolReason(std::get<ToolFailureKind>(failure.kind), failure.format);
+    if (!failure.detail.empty())
+        reason += " (" + failure.detail + ")";
+    return reason;
 }
 
 }  // namespace trelvo

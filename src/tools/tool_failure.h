@@ -5,23 +5,22 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "formats/file_access.h"
+#include "formats/read_failure.h"
 #include "formats/text_lines.h"
 
 namespace trelvo {
 
+// The failures of the tools' own work; those of reading an input are ReadFailureKind.
 enum class ToolFailureKind {
     EmptyName,           // a file name is empty
     PartIsMergedFile,    // part 2 names the file the merge writes
-    CannotOpenInput,     // missing or no access
     CannotCreateOutput,  // the output file cannot be created or emptied
-    NotRegularFile,      // an input or output that is a folder, FIFO, device or socket
+    NotRegularOutput,    // an output that is a folder, FIFO, device or socket
     OutputIsInput,       // the output is one of the inputs under another name or a link
-    LineTooLong,         // a line longer than kMaxSubtitleLineBytes
-    ReadError,
     WriteError,
-    MalformedLine,       // a line without the "}" of one of its fields
     DelayOutOfRange,     // the delay text leaves the 32-bit range
     BadConversion,       // a division by zero or an overflow while converting a frame
     EmptyPart,           // a merge part without any line
@@ -29,19 +28,21 @@ enum class ToolFailureKind {
     NoLines,             // the estimate's file has no lines
     NoEndFrame,          // the estimate's last line lacks two "}"
     EndFrameOutOfRange,  // the estimate's end frame leaves the 32-bit range
-    MissingEntryNumber,  // SubRip: a line where an entry's number should stand
-    MalformedTimeLine,   // SubRip: no time line after an entry's number
     MixedFormats,        // merge parts of different formats (SubRip and MicroDVD)
-    SubRipHasNoFrames,   // the estimate was given a SubRip file
+    NoFrames,            // the estimate was given a file timed in milliseconds
+    NotRetimed,          // retime or merge of a format they do not rewrite
     OutputExists,        // a conversion would overwrite an existing file
+    SameFormat,          // a conversion into the format the file already has
     MixedEncodings,      // merge parts with different byte-order marks
-    OddUtf16Length,      // a file with a UTF-16 mark whose length is odd
 };
 
+using ToolFailureWhy = std::variant<ReadFailureKind, ToolFailureKind>;
+
 struct ToolFailure {
-    ToolFailureKind kind;
-    std::string file;         // the file concerned; empty when none is
-    std::int64_t line = 0;    // 1-based line, 0 when no line is concerned
+    ToolFailureWhy kind;
+    std::string file;              // the file concerned; empty when none is
+    std::int64_t line = 0;         // 1-based line, 0 when no line is concerned
+    std::string_view format = {};  // the format named by NoFrames, NotRetimed and SameFormat
     std::string detail = {};  // what the reason speaks of, when it names things (MixedEncodings)
 };
 
@@ -49,10 +50,13 @@ struct ToolFailure {
 ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput);
 
 // Why input stopped reading when it Failed(): LineTooLong, OddUtf16Length or ReadError.
-ToolFailureKind ReadFailureKind(const TextLineReader& input);
+ReadFailureKind StopReason(const TextLineReader& input);
 
-// A short English reason, e.g. "malformed line (no closing brace)".
-std::string_view FailureReason(ToolFailureKind kind);
+// A read failure of path, at its line.
+ToolFailure ReadFailureOf(const ReadFailure& failure, const std::string& path);
+
+// A short English reason, e.g. "malformed line (a field without its closing brace)".
+std::string FailureReason(const ToolFailure& failure);
 
 // Called after every kEntriesPerYield-th entry, so that windows stay responsive.
 using YieldFunction = std::function<void()>;

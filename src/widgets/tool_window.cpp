@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QWindow>
 
 #include "platform/window_stacking.h"
@@ -38,7 +39,19 @@ void ToolWindow::ShowOnTop() {
 }
 
 void ToolWindow::ApplyOwnLanguage() {
-    ApplyLanguage(context_.state.Languages, static_cast<std::uint8_t>(windowNumber_), texts_);
+    const auto number = static_cast<std::uint8_t>(windowNumber_);
+    ApplyBuiltInAddedTexts(number, texts_);
+    ApplyWindowTexts(context_.state.Languages, number, texts_);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    // As any dialog: Escape closes it (a control that uses Escape, as an open list, takes it
+    // first).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the four tool windows (keys help, synchronizer, language chooser, merger): a fixed
-// top-level window, created afresh each time and destroyed on close. Closing it, whichever way,
-// enables the main window again and clears DialogOpen.
+// top-level window, created afresh each time and destroyed on close; Escape closes it. Closing
+// it, whichever way, enables the main window again and clears DialogOpen.
 
 #include <QWidget>
 
@@ -23,9 +23,11 @@ protected:
     // While a long piece of work yields to events, the window must not be closed under it.
     void SetWorking(bool working) { working_ = working; }
     bool IsWorking() const { return working_; }
-    // Puts this window's section of the loaded language on its controls.
+    // Puts this window's sections of the loaded language on its controls, the built-in texts of
+    // its added section first.
     void ApplyOwnLanguage();
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     WindowContext& context_;
     QWidget* mainWindow_;

@@ -1,11 +1,12 @@
 #include "widgets/typed_character_filter.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 namespace trelvo {
 
 TypedCharacterFilter::TypedCharacterFilter(QObject* box, Rule accepts)
-    : QObject(box), accepts_(accepts) {
+    : QObject(box), accepts_(std::move(accepts)) {
     box->installEventFilter(this);
 }
 

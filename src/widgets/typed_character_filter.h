@@ -4,12 +4,13 @@
 // and control characters such as Ctrl+V are characters and go through the rule.
 
 #include <QObject>
+#include <functional>
 
 namespace trelvo {
 
 class TypedCharacterFilter : public QObject {
 public:
-    using Rule = bool (*)(int characterCode);
+    using Rule = std::function<bool(int characterCode)>;
     // Installs itself on box and lives as long as it.
     TypedCharacterFilter(QObject* box, Rule accepts);
 

@@ -23,6 +23,11 @@ void WidgetTexts::SetControlText(std::string_view control, TextProperty property
     const QString shown = DisplayText(text);
     if (property == TextProperty::ToolTip) {
         widget->setToolTip(shown);
+        widget->setAccessibleName(shown);  // a picture's tool tip says what it is
+    } else if (property == TextProperty::AccessibleName) {
+        widget->setAccessibleName(shown);
+    } else if (property == TextProperty::AccessibleDescription) {
+        widget->setAccessibleDescription(shown);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(shown);
         label->adjustSize();  // labels size themselves to their caption

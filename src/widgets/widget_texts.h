@@ -1,6 +1,7 @@
 #pragma once
 // ApplyLanguage's setter for a real window: finds the control by its object name and sets its
-// caption (labels resize to fit) or tool tip, decoded for display.
+// caption (labels resize to fit), tool tip (also the control's accessible name), accessible name
+// or accessible description, decoded for display.
 
 #include <QString>
 

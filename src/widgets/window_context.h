@@ -26,8 +26,15 @@ struct WindowContext {
     // The user's own folder when the settings live there (ChooseUserFolder), else empty.
     std::string userFolder = {};
 
-    // Where "Dat.zop" and "Leng.zop" are read and written.
+    // No folder for the settings: the defaults are used and nothing is written.
+    bool settingsInMemory = false;
+
+    // Where "Dat.zop" and "Leng.zop" are read and written; empty when the settings stay in
+    // memory.
     const std::string& SettingsFolder() const {
+        static const std::string none;
+        if (settingsInMemory)
+            return none;
         return userFolder.empty() ? programFolder : userFolder;
     }
     // Where language files are looked for: the user's copy of a name wins.

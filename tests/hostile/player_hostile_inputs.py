@@ -146,11 +146,13 @@ def font_rows():
 
 
 def choice_rows():
-    # A file of one record (51 to 149 bytes) is kept; any other becomes the default record.
+    # A file of one record (51 to 149 bytes) is kept; any other gets the default record over
+    # its first bytes and keeps what lies after them.
     for length in (0, 40, 50, 51, 100, 149, 150, 25550, 10 * MIB):
         old = b"x" * length
-        row(f"language_choice_{length}_bytes", file_of("Leng.zop", old),
-            choice=old if 51 <= length <= 149 else CHOICE_DEFAULT)
+        kept = 51 <= length <= 149
+        after = old if kept else CHOICE_DEFAULT + old[len(CHOICE_DEFAULT):]
+        row(f"language_choice_{length}_bytes", file_of("Leng.zop", old), choice=after)
     row("language_choice_folder", folder_of("Leng.zop"))
     row("language_choice_fifo", fifo_of("Leng.zop"))
     for name in ("../../etc/passwd", "/etc/passwd"):

@@ -165,6 +165,18 @@ check "trelvo keeps running without X" kill -0 "$trelvo_pid"
 main_window=""
 stop_trelvo
 
+# Run by this user (root in CI) with neither HOME nor XDG_CONFIG_HOME: no folder for the
+# settings, so the defaults stay in memory and one line on stderr says so.
+env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$stage/usr/bin/trelvo" 2>"$errors" &
+trelvo_pid=$!
+for _ in $(seq 200); do
+  grep -q 'no folder for the settings' "$errors" && break
+  sleep 0.05
+done
+check "one line on stderr without HOME: $(cat "$errors")" \
+  test "$(grep -c 'no folder for the settings' "$errors")" -eq 1
+stop_trelvo
+
 check "the installed trelvo wrote nothing into its program folder" \
   test "$(ls -la "$program_folder")" = "$program_listing_before"
 

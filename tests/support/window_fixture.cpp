@@ -23,6 +23,10 @@ QString ShownText(const QWidget& window, std::string_view control, TextProperty 
         return {};
     if (property == TextProperty::ToolTip)
         return widget->toolTip();
+    if (property == TextProperty::AccessibleName)
+        return widget->accessibleName();
+    if (property == TextProperty::AccessibleDescription)
+        return widget->accessibleDescription();
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))

@@ -88,7 +88,7 @@ TEST(FileNames, FilmWithEnDashOpensRetimesAndMerges) {
     ASSERT_TRUE(reader.ReadLine(line));
     EXPECT_EQ(line, "{10}{20}Hola");
 
-    const auto delay = [] { return std::optional<double>(2); };
+    const auto delay = [] { return std::string("2"); };
     ASSERT_EQ(RetimeFile(film, 25, 23.976, delay, {}), std::nullopt);
     ASSERT_EQ(RetimeFile(folder.Name("plain.sub"), 25, 23.976, delay, {}), std::nullopt);
     const auto retimed = ReadWide(folder.Wide(kFilmWide + L".txt"));
@@ -129,7 +129,7 @@ TEST(FileNames, NamesOutsideTheCodePageAreListedAndOpenedWithoutQuestionMarks) {
     }
 
     const std::string film = ProgramFilePath(settings, names[0]);
-    ASSERT_EQ(RetimeFile(film, 25, 25, [] { return std::optional<double>(0); }, {}), std::nullopt);
+    ASSERT_EQ(RetimeFile(film, 25, 25, [] { return std::string("0"); }, {}), std::nullopt);
     EXPECT_EQ(ReadWide(folder.Wide(L"\u0424\u0438\u043b\u044c\u043c.sub.txt")), kSubtitles);
 
     EXPECT_EQ(ListLanguageFiles(settings), std::vector<std::string>{names[1]});

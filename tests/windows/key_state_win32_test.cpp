@@ -51,6 +51,19 @@ TEST_P(Win32KeyStateTest, ReleasedKeyIsNoLongerPressed) {
     EXPECT_FALSE(keys_->KeyPressed(GetParam()));
 }
 
+TEST_P(Win32KeyStateTest, PressWithCtrlAltOrSuperIsAShortcutNotOurKey) {
+    for (const int modifier : {VK_CONTROL, VK_MENU, VK_LWIN}) {
+        SendKey(modifier, true);
+        SendKey(GetParam(), true);
+        EXPECT_FALSE(keys_->KeyPressed(GetParam())) << "with modifier " << modifier;
+        SendKey(GetParam(), false);
+        SendKey(modifier, false);
+        EXPECT_FALSE(keys_->KeyPressed(GetParam())) << "after the chord, modifier " << modifier;
+    }
+    SendKey(GetParam(), true);
+    EXPECT_TRUE(keys_->KeyPressed(GetParam())) << "alone";
+}
+
 INSTANTIATE_TEST_SUITE_P(PlayerKeys, Win32KeyStateTest,
                          ::testing::Values(kVkX, kVkT, kVkNumpad6, kVkNumpad4));
 

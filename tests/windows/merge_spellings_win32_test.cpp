@@ -67,13 +67,13 @@ TEST_P(MergeSpellingTest, RefusedWithEveryFileAsItWas) {
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(RunToolsCommand(args, "9.9", out, err), kExitFailure);
-        EXPECT_NE(err.str().find(FailureReason(ToolFailureKind::PartIsMergedFile)),
+        EXPECT_NE(err.str().find(FailureReason({ToolFailureKind::PartIsMergedFile, {}})),
                   std::string::npos)
             << err.str();
     } else {
         const auto failure = MergeParts({part1, part2}, {});
         ASSERT_TRUE(failure);
-        EXPECT_EQ(failure->kind, ToolFailureKind::PartIsMergedFile);
+        EXPECT_EQ(failure->kind, ToolFailureWhy{ToolFailureKind::PartIsMergedFile});
     }
     EXPECT_EQ(ReadWide(folder.Wide(L"big.sub")), kPart1);
     EXPECT_EQ(ReadWide(folder.Wide(L"big.sub.txt")),
@@ -103,7 +103,7 @@ TEST(MergeIdentity, MergedFileThatIsPartOneIsRefusedUntouched) {
         } else {
             const auto failure = MergeParts({part1, part2}, {});
             ASSERT_TRUE(failure);
-            EXPECT_EQ(failure->kind, ToolFailureKind::OutputIsInput);
+            EXPECT_EQ(failure->kind, ToolFailureWhy{ToolFailureKind::OutputIsInput});
         }
         EXPECT_EQ(ReadWide(folder.Wide(L"big.sub")), kPart1) << fromCommandLine;
     }

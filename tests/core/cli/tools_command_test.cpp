@@ -227,7 +227,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduleRow{"SubRipInItsSecondsWhateverTheRate",
                                   "1\n00:00:03,999 --> 00:00:05,000\n<i>A</i>\nB\n",
                                   {"--fps", "0"},
-                                  "3\tshow\t0\tA|B\n5\tclear\t0\n5\tstop\t0:0:5\n"}),
+                                  "3\tshow\t0\tA|B\n5\tclear\t0\n5\tstop\t0:0:5\n"},
+                      // The exact way: milliseconds, overlaps together, no blank between
+                      // back-to-back entries, the one-second rule.
+                      ScheduleRow{"ExactSubRipOverlapsAndBackToBack",
+                                  "1\n00:00:01,500 --> 00:00:03,000\nA\n\n"
+                                  "2\n00:00:02,000 --> 00:00:04,250\nB\n\n"
+                                  "3\n00:00:04,250 --> 00:00:04,250\nC\n",
+                                  {"--fps", "0", "--exact"},
+                                  "1500\tshow\t0\tA\n2000\tshow\t1\tB\n3000\tclear\t0\n"
+                                  "4250\tclear\t1\n4250\tshow\t2\tC\n5250\tclear\t2\n"
+                                  "5250\tstop\t0:0:5\n"},
+                      ScheduleRow{"ExactFromAPositionShowsWhatRunsThere",
+                                  kThreeEntries,
+                                  {"--exact", "--fps", "2", "--start", "2"},
+                                  "2000\tshow\t0\tA\n2500\tclear\t0\n2500\tshow\t1\tB\n"
+                                  "3000\tclear\t1\n10000\tshow\t2\tC|D\n11000\tclear\t2\n"
+                                  "11000\tstop\t0:0:11\n"},
+                      ScheduleRow{"ExactMicroDvdKeepsTheFramesMilliseconds",
+                                  "{262}{300}A",
+                                  {"--fps", "25", "--exact"},
+                                  "10480\tshow\t0\tA\n12000\tclear\t0\n12000\tstop\t0:0:12\n"}),
     test::RowName{});
 
 struct ScheduleRefusalRow {

@@ -69,5 +69,30 @@ INSTANTIATE_TEST_SUITE_P(Seconds, StopTimeTextTest,
                                            StopCase{"bottom", -2147483648.0, "-596523:-14:-8"}),
                          trelvo::test::RowName());
 
+struct MillisecondsCase {
+    const char* name;
+    std::string text;
+    std::optional<std::int64_t> ms;
+};
+
+class ParseClockMillisecondsTest : public ::testing::TestWithParam<MillisecondsCase> {};
+
+TEST_P(ParseClockMillisecondsTest, KeepsTheFractionOfTheSeconds) {
+    EXPECT_EQ(ParseClockMilliseconds(GetParam().text), GetParam().ms) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseClockMillisecondsTest,
+    ::testing::Values(MillisecondsCase{"half", "0.5", 500},
+                      MillisecondsCase{"negative", "-1.25", -1250},
+                      MillisecondsCase{"minutes_and_fraction", "0:2.25", 2250},
+                      MillisecondsCase{"all_digits_after_one_colon", "1:234", 294000},
+                      MillisecondsCase{"hours", "1:02:03.5", 3723500},
+                      MillisecondsCase{"whole_seconds_as_before", "-1:30", -30000},
+                      MillisecondsCase{"rounded_to_the_millisecond", "0.0005", 0},
+                      MillisecondsCase{"out_of_range", "99999999999", std::nullopt},
+                      MillisecondsCase{"hours_out_of_range", "9999999999:0:0", std::nullopt}),
+    trelvo::test::RowName());
+
 }  // namespace
 }  // namespace trelvo

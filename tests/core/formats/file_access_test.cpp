@@ -1,5 +1,7 @@
 #include "formats/file_access.h"
 
+#include "formats/output_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +57,32 @@ std::vector<OpenRow> OpenRows() {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OpenTest, ::testing::ValuesIn(OpenRows()), trelvo::test::RowName());
 
+// A new file is made, a taken name is refused as such and its file left as it was, on every
+// platform.
+TEST(RegularFileTest, CreateNewMakesOnlyNewFiles) {
+    test::TempFolder folder;
+    const struct {
+        const char* name;
+        std::string path;
+        FileError expected;
+    } rows[] = {
+        {"new_name", folder.File("new"), FileError::None},
+        {"taken_name", folder.Write("taken", "kept"), FileError::Exists},
+        {"missing_folder", folder.File("no/such"), FileError::Missing},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RegularFile file(row.path, Access::CreateNew);
+        EXPECT_EQ(file.Error(), row.expected);
+        ASSERT_EQ(file.IsOpen(), row.expected == FileError::None);
+        if (file.IsOpen()) {
+            EXPECT_TRUE(file.Write("new", 3) && file.Close());
+        }
+    }
+    EXPECT_EQ(folder.Read("new"), "new");
+    EXPECT_EQ(folder.Read("taken"), "kept");
+}
+
 TEST(RegularFileTest, UpdateNeverEmptiesAndReadsWritesSeeks) {
     test::TempFolder folder;
     const std::string path = folder.Write("a", "abcdef");
@@ -75,29 +103,33 @@ protected:
     test::TempFolder folder_;
 };
 
-TEST_P(OutputTest, EmptiedOnlyWhenNotAnInput) {
+TEST_P(OutputTest, WrittenOnlyWhenNotAnInput) {
     const OutputRow& row = GetParam();
     const std::string inputPath = folder_.Write("in.sub", "{1}{2}keep\r\n");
     const RegularFile input(inputPath, Access::Read);
-    const RegularFile other(folder_.Write("other.sub", "x"), Access::Read);
-    const RegularFile notOpen(folder_.File("missing"), Access::Read);
+    const std::string otherPath = folder_.Write("other.sub", "x");
+    const RegularFile other(otherPath, Access::Read);
     const std::string outputPath = row.prepare(folder_, inputPath);
 
-    RegularFile output = OpenOutput(outputPath, {&other, &notOpen, &input});
-    EXPECT_EQ(output.Error(), row.expected);
-    EXPECT_EQ(folder_.Read("in.sub"), "{1}{2}keep\r\n");
-    if (row.expected == FileError::None) {
-        EXPECT_EQ(output.Length(), 0u);
-        EXPECT_TRUE(output.Write("new", 3));
-        EXPECT_TRUE(output.Close());
-        EXPECT_EQ(folder_.Read("in.sub"), "{1}{2}keep\r\n");
+    EXPECT_FALSE(OutputIsInput(outputPath, otherPath, other));
+    FileError error = FileError::SameAsInput;
+    if (!OutputIsInput(outputPath, inputPath, input)) {
+        OutputFile output(outputPath, Replace::Existing);
+        error = output.Error();
+        if (output.IsOpen()) {
+            EXPECT_TRUE(output.File().Write("new", 3));
+            EXPECT_TRUE(output.Commit());
+            EXPECT_EQ(RegularFile(outputPath, Access::Read).Length(), 3u);
+        }
     }
+    EXPECT_EQ(error, row.expected);
+    EXPECT_EQ(folder_.Read("in.sub"), "{1}{2}keep\r\n");
 }
 
 std::vector<OutputRow> OutputRows() {
     std::vector<OutputRow> rows = {
         OutputRow{"new_file", [](auto& f, auto&) { return f.File("in.sub.txt"); }, FileError::None},
-        OutputRow{"old_file_emptied", [](auto& f, auto&) { return f.Write("in.sub.txt", "old"); },
+        OutputRow{"old_file_replaced", [](auto& f, auto&) { return f.Write("in.sub.txt", "old"); },
                   FileError::None},
         OutputRow{"same_name", [](auto&, auto& in) { return in; }, FileError::SameAsInput},
         OutputRow{"hard_link_to_input",

@@ -8,7 +8,6 @@
 
 #include "formats/subrip_reader.h"
 #include "formats/subrip_tags.h"
-#include "formats/subtitle_format.h"
 #include "param_names.h"
 #include "temp_folder.h"
 
@@ -84,8 +83,7 @@ struct ReadRow {
     const char* name;
     std::string bytes;
     std::vector<SubRipEntry> entries;  // the entries read before the end or the problem
-    SubRipProblem problem;
-    std::int64_t problemLine;
+    std::optional<ReadFailure> failure;
     bool byteOrderMark;
 };
 
@@ -103,14 +101,13 @@ TEST_P(SubRipReaderTest, ReadsEveryEntryOrStopsAtTheFaultyLine) {
     while (reader.Next(entry))
         read.push_back(entry);
     EXPECT_EQ(read, row.entries);
-    EXPECT_EQ(reader.Problem(), row.problem);
-    EXPECT_EQ(reader.ProblemLine(), row.problemLine);
+    EXPECT_EQ(reader.Failure(), row.failure);
     EXPECT_EQ(reader.HasByteOrderMark(), row.byteOrderMark);
 }
 
 const SubRipEntry kOne{"1", 1000, 2000, "", "Hello"};
 const SubRipEntry kTwo{"2", 3000, 4500, "", "a\r\nb"};
-constexpr auto kNone = SubRipProblem::None;
+constexpr std::nullopt_t kNone = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SubRipReaderTest,
@@ -119,28 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
                               "2\r\n00:00:03,000 --> 00:00:04,500\r\na\r\nb\r\n\r\n",
                               {kOne, kTwo},
                               kNone,
-                              0,
                               false},
                       ReadRow{"lf",
                               "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n"
                               "2\n00:00:03,000 --> 00:00:04,500\na\nb\n",
                               {kOne, kTwo},
                               kNone,
-                              0,
                               false},
                       ReadRow{"cr",
                               "1\r00:00:01,000 --> 00:00:02,000\rHello\r\r"
                               "2\r00:00:03,000 --> 00:00:04,500\ra\rb",
                               {kOne, kTwo},
                               kNone,
-                              0,
                               false},
                       ReadRow{"byte_order_mark_and_no_final_blank",
                               "\xEF\xBB\xBF"
                               "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello",
                               {kOne},
                               kNone,
-                              0,
                               true},
                       ReadRow{
                           "several_blank_lines_and_blanks_with_spaces",
@@ -148,98 +141,83 @@ INSTANTIATE_TEST_SUITE_P(
                           "2\r\n00:00:03,000 --> 00:00:04,500\r\na\r\nb\r\n\r\n\r\n",
                           {kOne, kTwo},
                           kNone,
-                          0,
                           false},
                       ReadRow{"numbers_out_of_order_and_repeated",
                               "7\r\n00:00:01,000 --> 00:00:02,000\r\nx\r\n\r\n"
                               " 7 \r\n00:00:03,000 --> 00:00:04,000\r\ny\r\n",
                               {{"7", 1000, 2000, "", "x"}, {"7", 3000, 4000, "", "y"}},
                               kNone,
-                              0,
                               false},
                       ReadRow{"empty_text_kept",
                               "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n"
                               "2\r\n00:00:03,000 --> 00:00:04,000\r\n",
                               {{"1", 1000, 2000, "", ""}, {"2", 3000, 4000, "", ""}},
                               kNone,
-                              0,
                               false},
                       ReadRow{"tail_and_tags_kept_as_read",
                               "1\r\n00:00:01,000 --> 00:00:02,000  X1:1\r\n<i>Hi</i>  \r\n",
                               {{"1", 1000, 2000, "  X1:1", "<i>Hi</i>  "}},
                               kNone,
-                              0,
                               false},
-                      ReadRow{"empty_file", "", {}, kNone, 0, false},
-                      ReadRow{"blank_lines_only", "\r\n\r\n", {}, kNone, 0, false},
+                      ReadRow{"empty_file", "", {}, kNone, false},
+                      ReadRow{"blank_lines_only", "\r\n\r\n", {}, kNone, false},
                       ReadRow{"malformed_time_line",
                               "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
                               "2\r\n00:00:03 --> 00:00:04,500\r\nx\r\n",
                               {kOne},
-                              SubRipProblem::MalformedTimeLine,
-                              6,
+                              ReadFailure{ReadFailureKind::MalformedTimeLine, 6},
                               false},
                       ReadRow{"number_then_end_of_file",
                               "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n2\r\n",
                               {kOne},
-                              SubRipProblem::MalformedTimeLine,
-                              6,
+                              ReadFailure{ReadFailureKind::MalformedTimeLine, 6},
                               false},
                       ReadRow{"blank_between_number_and_time",
                               "1\r\n\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n",
                               {},
-                              SubRipProblem::MalformedTimeLine,
-                              2,
+                              ReadFailure{ReadFailureKind::MalformedTimeLine, 2},
                               false},
                       ReadRow{"text_after_blank_line_is_no_number",
                               "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\nmore text\r\n",
                               {kOne},
-                              SubRipProblem::MissingNumber,
-                              5,
+                              ReadFailure{ReadFailureKind::MissingEntryNumber, 5},
                               false},
                       ReadRow{"time_line_without_number",
                               "00:00:01,000 --> 00:00:02,000\r\nHello\r\n",
+                              {kOne},
+                              kNone,
+                              false},
+                      // As other programs and joined files write them.
+                      ReadRow{"wild_missing_numbers_dots_short_hours_and_extra_blanks",
+                              "1\n0:00:01.000 --> 0:00:02.000\nHello\n\n\n\n"
+                              "0:00:03.000 --> 0:00:04.500\na\nb\n\n\n",
+                              {kOne, kTwo},
+                              kNone,
+                              false},
+                      ReadRow{"byte_order_mark_in_the_middle_from_joined_files",
+                              "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n"
+                              "\xEF\xBB\xBF"
+                              "2\r\n00:00:03,000 --> 00:00:04,500\r\na\r\nb\r\n",
+                              {kOne, kTwo},
+                              kNone,
+                              false},
+                      ReadRow{"malformed_first_time_line_fails_at_it",
+                              "1\n00:01:39 --> 00:01:41,040\nx\n",
                               {},
-                              SubRipProblem::MissingNumber,
-                              1,
+                              ReadFailure{ReadFailureKind::MalformedTimeLine, 2},
+                              false},
+                      ReadRow{"negative_time_fails_at_its_line",
+                              "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n"
+                              "2\n-00:00:01,000 --> 00:00:02,000\nx\n",
+                              {kOne},
+                              ReadFailure{ReadFailureKind::MalformedTimeLine, 6},
+                              false},
+                      ReadRow{"unnumbered_negative_time_fails_at_its_line",
+                              "-00:00:01,000 --> 00:00:02,000\nx\n",
+                              {},
+                              ReadFailure{ReadFailureKind::MalformedTimeLine, 1},
                               false}),
     trelvo::test::RowName());
-
-struct DetectRow {
-    const char* name;
-    std::string bytes;
-    SubtitleFormat format;
-};
-
-class DetectSubtitleFormatTest : public ::testing::TestWithParam<DetectRow> {
-protected:
-    TempFolder folder_;
-};
-
-TEST_P(DetectSubtitleFormatTest, SubRipOnlyWhenNumberThenTimeLine) {
-    EXPECT_EQ(DetectSubtitleFormat(folder_.Write("f", GetParam().bytes)), GetParam().format);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, DetectSubtitleFormatTest,
-    ::testing::Values(
-        DetectRow{"subrip", "1\r\n00:00:01,000 --> 00:00:02,000\r\nx\r\n", SubtitleFormat::SubRip},
-        DetectRow{"subrip_lf_bom_blank_first",
-                  "\xEF\xBB\xBF\n\n12\n0:00:01.000 --> 0:00:02.000\nx\n", SubtitleFormat::SubRip},
-        DetectRow{"microdvd", "{1}{2}x\r\n", SubtitleFormat::MicroDvd},
-        DetectRow{"microdvd_bom", "\xEF\xBB\xBF{1}{2}x\r\n", SubtitleFormat::MicroDvd},
-        DetectRow{"number_then_text", "1\r\nHello\r\n", SubtitleFormat::MicroDvd},
-        DetectRow{"number_blank_time", "1\r\n\r\n00:00:01,000 --> 00:00:02,000\r\n",
-                  SubtitleFormat::MicroDvd},
-        DetectRow{"number_only", "1", SubtitleFormat::MicroDvd},
-        DetectRow{"empty", "", SubtitleFormat::Blank},
-        DetectRow{"blank_lines", "\xEF\xBB\xBF \r\n\t\n", SubtitleFormat::Blank}),
-    trelvo::test::RowName());
-
-TEST(DetectSubtitleFormat, MissingFileIsNoFormat) {
-    TempFolder folder;
-    EXPECT_FALSE(DetectSubtitleFormat(folder.File("missing.srt")));
-}
 
 struct TagRow {
     const char* name;

@@ -183,3 +183,15 @@ TEST(ApplyLanguageTest, WindowsWithoutListChangeNothing) {
 
 }  // namespace
 }  // namespace trelvo
+
+namespace trelvo {
+namespace {
+
+TEST(LanguageLocaleTest, TheLocaleLineWhereverItStandsElseNone) {
+    EXPECT_EQ(LanguageLocale(Table({{"1", "File"}, {"200", " pt_BR "}, {"3", "x"}})), "pt_BR");
+    EXPECT_EQ(LanguageLocale(Table({{"1", "File"}, {"3", "x"}})), "");
+    EXPECT_EQ(LanguageLocale(Table({{"200", "es"}})), "") << "a one-line table is no language";
+}
+
+}  // namespace
+}  // namespace trelvo

@@ -106,6 +106,9 @@ TEST_P(ChoiceFileSizeTest, OneRecordTestRoundsHalvesToEven) {
     const std::string after = folder_.Read("Leng.zop");
     EXPECT_EQ(after.size(), c.lengthAfter);
     EXPECT_EQ(after.substr(0, 100), c.remembers ? bytes.substr(0, 100) : kDefaultRecord);
+    if (c.bytes > 100) {
+        EXPECT_EQ(after.substr(100), bytes.substr(100));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"Bytes50", 50, false, 100},
                       SizeCase{"Bytes51ShortRecordReadsAsBlanks", 51, true, 51},
                       SizeCase{"Bytes100", 100, true, 100}, SizeCase{"Bytes149", 149, true, 149},
-                      SizeCase{"Bytes150CutToOneRecord", 150, false, 100},
-                      SizeCase{"Bytes30000CutToOneRecord", 30000, false, 100}),
+                      SizeCase{"Bytes150KeepsItsTail", 150, false, 150},
+                      SizeCase{"Bytes30000KeepsItsTail", 30000, false, 30000}),
     trelvo::test::RowName());
 
 struct UnsafeCase {

@@ -2,33 +2,48 @@
 
 #include <gtest/gtest.h>
 
+#include "param_names.h"
+
 namespace trelvo {
 namespace {
 
-TEST(PreferredDisplayPlatformTest, XcbOnlyForAWaylandSessionWithXAndNoChoiceOfTheUser) {
-    struct Case {
-        const char* qpaPlatform;
-        const char* waylandDisplay;
-        const char* sessionType;
-        const char* x11Display;
-        std::string platform;
-    };
-    for (const Case& c : {
-             Case{"", "wayland-0", "wayland", ":0", "xcb"},
-             Case{"", "wayland-0", "", ":0", "xcb"},
-             Case{"", "", "wayland", ":0", "xcb"},
-             Case{"", "wayland-0", "wayland", "", ""},           // no XWayland: Qt's own choice
-             Case{"wayland", "wayland-0", "wayland", ":0", ""},  // the user's choice stands
-             Case{"", "", "x11", ":0", ""},
-             Case{"", "", "", "", ""},
-         }) {
-        EXPECT_EQ(
-            PreferredDisplayPlatform(c.qpaPlatform, c.waylandDisplay, c.sessionType, c.x11Display),
-            c.platform)
-            << c.qpaPlatform << "|" << c.waylandDisplay << "|" << c.sessionType << "|"
-            << c.x11Display;
-    }
+using Notice = DisplayChoice::Notice;
+
+struct Row {
+    std::string name;
+    std::string qpaPlatform;
+    bool waylandDisplay;
+    bool xReachable;
+    std::string platform;
+    Notice notice;
+};
+
+class ChooseDisplayPlatformTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ChooseDisplayPlatformTest, X11WheneverAnXServerAnswers) {
+    const Row& row = GetParam();
+    const DisplayChoice choice =
+        ChooseDisplayPlatform(row.qpaPlatform, row.waylandDisplay, row.xReachable);
+    EXPECT_EQ(choice.platform, row.platform);
+    EXPECT_EQ(choice.notice, row.notice);
+    EXPECT_EQ(DisplayNoticeText(choice.notice).empty(), row.notice == Notice::Silent);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooseDisplayPlatformTest,
+    ::testing::Values(
+        Row{"X11Session", "", false, true, "xcb", Notice::Silent},
+        Row{"WaylandSessionWithXWayland", "", true, true, "xcb", Notice::Silent},
+        // Desktops set this for every program; the bar and the keys need X.
+        Row{"WaylandAskedWithXWayland", "wayland", true, true, "xcb", Notice::Silent},
+        Row{"WaylandListAsked", "wayland;xcb", true, true, "xcb", Notice::Silent},
+        Row{"WaylandWithoutXWayland", "wayland", true, false, "wayland", Notice::NoX11},
+        Row{"XAskedButOnlyWayland", "xcb", true, false, "wayland", Notice::NoX11},
+        Row{"NoDisplayAtAll", "", false, false, "", Notice::NoDisplay},
+        Row{"UnreachableX", "xcb", false, false, "", Notice::NoDisplay},
+        Row{"HeadlessChoiceStands", "offscreen", false, false, "", Notice::Silent},
+        Row{"HeadlessChoiceStandsBesideX", "offscreen", false, true, "", Notice::Silent}),
+    test::RowName());
 
 }  // namespace
 }  // namespace trelvo

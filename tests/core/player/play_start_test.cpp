@@ -34,7 +34,7 @@ TEST(SettlePlayStart, ReportsWhatCannotPlayWithoutHidingTheRest) {
     const std::optional<PlayStart> start =
         SettlePlayStart({folder.File("missing.sub"), "25", "99999999999"}, subtitles);
     ASSERT_TRUE(start);
-    EXPECT_EQ(start->load.failure, LoadFailure::CannotOpen);
+    EXPECT_EQ(start->load.failure, ReadFailureKind::CannotOpen);
     EXPECT_FALSE(start->startSecond) << "the start leaves the 32-bit range";
 }
 

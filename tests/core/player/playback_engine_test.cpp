@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"load_failed",
                     {{1, 2, "a"}},
-                    {LoadFailure::MalformedLine, 2},
+                    {ReadFailureKind::MalformedLine, 2},
                     "0",
                     PlayRefusal::LoadFailed},
         RefusalCase{"empty_list", {}, {}, "0", PlayRefusal::EmptyList},

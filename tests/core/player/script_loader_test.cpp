@@ -102,7 +102,7 @@ struct FailureCase {
     const char* name;
     std::string bytes;
     const char* rate;
-    LoadFailure failure;
+    ReadFailureKind failure;
     std::int64_t line;
     std::size_t entries;  // what the list holds afterwards
 };
@@ -120,34 +120,35 @@ TEST_P(LoadFailureTest, ReportsWhyAndWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailureTest,
-    ::testing::Values(FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25",
-                                  LoadFailure::MalformedLine, 2, 2},
-                      FailureCase{"empty_line_inside", "{1}{2}a\n\n{3}{4}b\n", "25",
-                                  LoadFailure::MalformedLine, 2, 2},
-                      FailureCase{"rate_zero", "{1}{2}a", "abc", LoadFailure::BadFrameRate, 1, 1},
-                      FailureCase{"second_out_of_range", "{1}{99999999999}a", "1",
-                                  LoadFailure::BadFrameRate, 1, 1},
-                      FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25",
-                                  LoadFailure::BarTooFar, 1, 1},
-                      FailureCase{"subrip_bad_time_line",
-                                  "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n"
-                                  "2\r\n00:00:03 --> 00:00:04,000\r\nb\r\n",
-                                  "25", LoadFailure::MalformedTimeLine, 6, 1},
-                      FailureCase{"subrip_missing_number",
-                                  "1\n00:00:01,000 --> 00:00:02,000\na\n\nb\n", "25",
-                                  LoadFailure::MissingEntryNumber, 5, 1},
-                      FailureCase{"subrip_hours_beyond_32_bit_seconds",
-                                  "1\n999999:00:00,000 --> 999999:00:01,000\n", "25",
-                                  LoadFailure::BadFrameRate, 2, 0}),
+    ::testing::Values(
+        FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25",
+                    ReadFailureKind::MalformedLine, 2, 2},
+        FailureCase{"empty_line_inside", "{1}{2}a\n\n{3}{4}b\n", "25",
+                    ReadFailureKind::MalformedLine, 2, 2},
+        FailureCase{"rate_zero", "{1}{2}a", "abc", ReadFailureKind::BadFrameRate, 1, 1},
+        FailureCase{"second_out_of_range", "{1}{99999999999}a", "1", ReadFailureKind::BadFrameRate,
+                    1, 1},
+        FailureCase{"bar_too_far", "{1}{2}" + std::string(32767, 'x') + "|y", "25",
+                    ReadFailureKind::BarTooFar, 1, 1},
+        FailureCase{"subrip_bad_time_line",
+                    "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n"
+                    "2\r\n00:00:03 --> 00:00:04,000\r\nb\r\n",
+                    "25", ReadFailureKind::MalformedTimeLine, 6, 1},
+        FailureCase{"subrip_missing_number", "1\n00:00:01,000 --> 00:00:02,000\na\n\nb\n", "25",
+                    ReadFailureKind::MissingEntryNumber, 5, 1},
+        FailureCase{"subrip_hours_beyond_32_bit_seconds",
+                    "1\n999999:00:00,000 --> 999999:00:01,000\n", "25",
+                    ReadFailureKind::BadFrameRate, 2, 0}),
     trelvo::test::RowName());
 
 TEST_F(LoadSubtitlesTest, UnopenableNamesFail) {
     EXPECT_EQ(LoadSubtitles(folder_.File("missing.sub"), "25", list_).failure,
-              LoadFailure::CannotOpen);
-    EXPECT_EQ(LoadSubtitles("   ", "25", list_).failure, LoadFailure::CannotOpen);
+              ReadFailureKind::CannotOpen);
+    EXPECT_EQ(LoadSubtitles("   ", "25", list_).failure, ReadFailureKind::CannotOpen);
     // Neither blocks nor reads without end.
-    EXPECT_EQ(LoadSubtitles(folder_.Folder(), "25", list_).failure, LoadFailure::NotRegularFile);
-    EXPECT_EQ(LoadSubtitles("/dev/zero", "25", list_).failure, LoadFailure::NotRegularFile);
+    EXPECT_EQ(LoadSubtitles(folder_.Folder(), "25", list_).failure,
+              ReadFailureKind::NotRegularFile);
+    EXPECT_EQ(LoadSubtitles("/dev/zero", "25", list_).failure, ReadFailureKind::NotRegularFile);
 }
 
 TEST_F(LoadSubtitlesTest, ALineBeyondTheBoundFailsAtItsNumber) {
@@ -156,7 +157,7 @@ TEST_F(LoadSubtitlesTest, ALineBeyondTheBoundFailsAtItsNumber) {
          {std::pair{"{1}{2}a\r\n" + tooLong + "\r\n", 2},
           std::pair{"1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n" + tooLong + "\r\n", 4}}) {
         const LoadOutcome outcome = LoadSubtitles(folder_.Write("long.sub", bytes), "25", list_);
-        EXPECT_EQ(outcome.failure, LoadFailure::LineTooLong) << line;
+        EXPECT_EQ(outcome.failure, ReadFailureKind::LineTooLong) << line;
         EXPECT_EQ(outcome.line, line);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "param_names.h"
@@ -116,6 +117,30 @@ TEST_F(FontSettingsFile, FolderThatCannotHoldTheFileLeavesDefaults) {
     EXPECT_EQ(font.Size, 14);
     EXPECT_EQ(FontFace(font), "Times New Roman");
     EXPECT_FALSE(SaveFontSettings(notAFolder, font));
+}
+
+// No settings folder at all (no HOME): defaults, and no file anywhere, the current folder too.
+TEST_F(FontSettingsFile, NoSettingsFolderKeepsDefaultsInMemory) {
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.Path());
+    FontSettings font;
+    LoadFontSettings("", font);
+    const bool saved = SaveFontSettings("", font);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(font.Size, 14);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
+}
+
+// The record is replaced in one step and the bytes after it are kept.
+TEST_F(FontSettingsFile, SavingKeepsTheBytesAfterTheRecord) {
+    Write(DefaultRecordBytes() + "tail");
+    ASSERT_TRUE(SaveFontSettings(Folder(), FontSettings{FixedWidth("A", 200), 9, false, false}));
+    EXPECT_EQ(Bytes().substr(0, 1), "A");
+    EXPECT_EQ(Bytes().substr(kFontRecordSize), "tail");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 struct ChoiceRow {

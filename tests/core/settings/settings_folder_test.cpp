@@ -21,6 +21,7 @@ protected:
 
 TEST_F(ChooseUserFolderTest, WritableProgramFolderKeepsTheSettings) {
     EXPECT_EQ(ChooseUserFolder(program_.Folder(), UserFolder()), "");
+    EXPECT_EQ(ChooseUserFolder(program_.Folder(), ""), "");
     EXPECT_FALSE(std::filesystem::exists(UserFolder()));
 }
 
@@ -41,6 +42,14 @@ TEST_F(ChooseUserFolderTest, UserFolderIsChosenAndCreatedWhereTheProgramFolderWi
         EXPECT_EQ(ChooseUserFolder(c.programFolder, UserFolder()), UserFolder()) << c.why;
         EXPECT_TRUE(std::filesystem::is_directory(UserFolder())) << c.why;
     }
+}
+
+// An installed copy run with no HOME (root from a service, say) keeps its settings in memory.
+TEST_F(ChooseUserFolderTest, NoUserFolderWhereOneIsNeededLeavesTheSettingsInMemory) {
+    program_.Write(kInstalledCopyMarker, "installed\n");
+    EXPECT_EQ(ChooseUserFolder(program_.Folder(), ""), std::nullopt);
+    EXPECT_EQ(ChooseUserFolder("", ""), std::nullopt);
+    EXPECT_EQ(ChooseUserFolder(program_.File("gone"), ""), std::nullopt);
 }
 
 }  // namespace

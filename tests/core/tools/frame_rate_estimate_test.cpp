@@ -21,7 +21,7 @@ struct EstimateRow {
     std::string duration;
     std::optional<std::string> file;  // nullopt: there is no file
     std::string label;
-    std::optional<ToolFailureKind> failure = std::nullopt;
+    std::optional<ToolFailureWhy> failure = std::nullopt;
     std::int64_t line = 0;
 };
 
@@ -35,7 +35,7 @@ TEST_P(EstimateTest, GivesTheLabelOrFails) {
 
     std::optional<ToolFailure> expected;
     if (row.failure) {
-        const bool aboutTheFile = *row.failure != ToolFailureKind::BadDuration;
+        const bool aboutTheFile = *row.failure != ToolFailureWhy{ToolFailureKind::BadDuration};
         expected = ToolFailure{*row.failure, aboutTheFile ? path : std::string(), row.line};
     }
     ExpectFailure(estimate.failure, expected, {});
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateRow{"EmptyDuration", "", "{1}{24}x", "", BadDuration},
         EstimateRow{"DurationZeroWrittenOtherwise", "0:00", "{1}{24}x", "", BadDuration},
         EstimateRow{"DurationOutOfRange", "99999999999", "{1}{24}x", "", BadDuration},
-        EstimateRow{"NoFile", "30", std::nullopt, "", CannotOpenInput},
+        EstimateRow{"NoFile", "30", std::nullopt, "", ReadFailureKind::CannotOpen},
         EstimateRow{"EmptyFile", "30", "", "", NoLines},
         EstimateRow{"BlankLinesAtTheEndAreNoLines", "1", "{1}{24}x\n\n\r\n", " 24"},
         EstimateRow{"LastLineWithOneBrace", "30", "{1}{24}x\r\n{100}Fin", "", NoEndFrame, 2},

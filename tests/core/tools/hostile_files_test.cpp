@@ -32,7 +32,7 @@ const std::string kSubRipPart2 = "1\r\n00:00:03,000 --> 00:00:04,000\r\nb\r\n";
 
 std::optional<ToolFailure> Retime(const TempFolder& folder) {
     return RetimeFile(
-        folder.File("a.sub"), 25, 25, [] { return std::optional<double>(0); }, [] {});
+        folder.File("a.sub"), 25, 25, [] { return std::string("0"); }, [] {});
 }
 std::optional<ToolFailure> Merge(const TempFolder& folder) {
     return MergeParts({folder.File("a.sub"), folder.File("b.sub")}, [] {});
@@ -55,7 +55,7 @@ struct HostileRow {
     const char* name;
     std::function<void(const TempFolder&)> prepare;
     std::function<std::optional<ToolFailure>(const TempFolder&)> run;
-    ToolFailureKind kind;
+    ToolFailureWhy kind;
     const char* file;  // the name the failure concerns
     std::int64_t line;
     Files after;  // regular files that must hold exactly these bytes afterwards
@@ -69,14 +69,25 @@ TEST_P(HostileFilesTest, RefusedWithInputsUntouched) {
     row.prepare(folder);
     const auto failure = row.run(folder);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, row.kind) << FailureReason(failure->kind);
+    EXPECT_EQ(failure->kind, row.kind) << FailureReason(*failure);
     EXPECT_EQ(failure->file, folder.File(row.file));
     EXPECT_EQ(failure->line, row.line);
     for (const auto& [name, bytes] : row.after)
         EXPECT_EQ(folder.Read(name), bytes) << name;
+    // No temporary file stays behind.
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".partial-"), std::string::npos)
+            << entry.path();
 }
 
 const std::string kOverlongLine(kMaxSubtitleLineBytes + 1, 'x');
+// Eight text lines of 1 MiB: each within the line bound, together past it at the eighth.
+const std::string kHugeEntry = [] {
+    std::string entry = "2\r\n00:00:03,000 --> 00:00:04,000\r\n";
+    for (int line = 0; line < 8; ++line)
+        entry += std::string(kMaxSubtitleLineBytes / 8, 'y') + "\r\n";
+    return entry;
+}();
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, HostileFilesTest,
@@ -104,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileRow{"RetimeInputFifo",
                    [](auto& f) { Fifo(f, "a.sub"); },
                    Retime,
-                   ToolFailureKind::NotRegularFile,
+                   ReadFailureKind::NotRegularFile,
                    "a.sub",
                    0,
                    {}},
@@ -114,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                        Fifo(f, "a.sub.txt");
                    },
                    Retime,
-                   ToolFailureKind::NotRegularFile,
+                   ToolFailureKind::NotRegularOutput,
                    "a.sub.txt",
                    0,
                    {{"a.sub", kPart1}}},
         HostileRow{"RetimeOverlongLineKeepsTheLinesBefore",
                    [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine); },
                    Retime,
-                   ToolFailureKind::LineTooLong,
+                   ReadFailureKind::LineTooLong,
                    "a.sub",
                    2,
                    {{"a.sub.txt", kPart1}}},
@@ -129,21 +140,28 @@ INSTANTIATE_TEST_SUITE_P(
             "RetimeSubRipOverlongLineFailsAtIt",
             [](auto& f) { f.Write("a.sub", kSubRipPart1 + "\r\n" + kSubRipPart2 + kOverlongLine); },
             Retime,
-            ToolFailureKind::LineTooLong,
+            ReadFailureKind::LineTooLong,
             "a.sub",
             8,
             {{"a.sub.txt", kSubRipPart1 + "\r\n"}}},
+        HostileRow{"RetimeSubRipEntryOverTheBoundFailsAtItsLine",
+                   [](auto& f) { f.Write("a.sub", kSubRipPart1 + "\r\n" + kHugeEntry); },
+                   Retime,
+                   ReadFailureKind::EntryTooLong,
+                   "a.sub",
+                   14,
+                   {{"a.sub.txt", kSubRipPart1 + "\r\n"}}},
         HostileRow{"ConvertOverlongLineFailsAtIt",
                    [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine); },
                    Convert,
-                   ToolFailureKind::LineTooLong,
+                   ReadFailureKind::LineTooLong,
                    "a.sub",
                    2,
                    {}},
         HostileRow{"ConvertSubRipOverlongLineFailsAtIt",
                    [](auto& f) { f.Write("a.srt", kSubRipPart1 + kOverlongLine); },
                    ConvertSubRip,
-                   ToolFailureKind::LineTooLong,
+                   ReadFailureKind::LineTooLong,
                    "a.srt",
                    4,
                    {}},
@@ -180,13 +198,54 @@ INSTANTIATE_TEST_SUITE_P(
                    "a.sub.txt",
                    0,
                    {{"a.sub", kPart1}, {"b.sub", kPart2}}},
+        HostileRow{"MergeSubRipPartTwoDanglingLinkToMergedFile",
+                   [](auto& f) {
+                       f.Write("a.sub", kSubRipPart1);
+                       fs::create_symlink(f.File("a.sub.txt"), f.File("b.sub"));
+                   },
+                   Merge,
+                   ToolFailureKind::PartIsMergedFile,
+                   "b.sub",
+                   0,
+                   {{"a.sub", kSubRipPart1}}},
+        HostileRow{"MergeMicroDvdPartTwoDanglingLinkToMergedFile",
+                   [](auto& f) {
+                       f.Write("a.sub", kPart1);
+                       fs::create_symlink("a.sub.txt", f.File("b.sub"));
+                   },
+                   Merge,
+                   ToolFailureKind::PartIsMergedFile,
+                   "b.sub",
+                   0,
+                   {{"a.sub", kPart1}}},
+        HostileRow{"MergeSubRipPartTwoLinkToEarlierMergedFile",
+                   [](auto& f) {
+                       f.Write("a.sub", kSubRipPart1);
+                       f.Write("a.sub.txt", kSubRipPart2);
+                       fs::create_symlink(f.File("a.sub.txt"), f.File("b.sub"));
+                   },
+                   Merge,
+                   ToolFailureKind::PartIsMergedFile,
+                   "b.sub",
+                   0,
+                   {{"a.sub", kSubRipPart1}, {"a.sub.txt", kSubRipPart2}}},
+        HostileRow{"RetimeSubRipInputLinkToEarlierOutput",
+                   [](auto& f) {
+                       f.Write("a.sub.txt", kSubRipPart1);
+                       fs::create_symlink(f.File("a.sub.txt"), f.File("a.sub"));
+                   },
+                   Retime,
+                   ToolFailureKind::OutputIsInput,
+                   "a.sub.txt",
+                   0,
+                   {{"a.sub.txt", kSubRipPart1}}},
         HostileRow{"MergePartTwoFifoKeepsPartOne",
                    [](auto& f) {
                        f.Write("a.sub", kPart1);
                        Fifo(f, "b.sub");
                    },
                    Merge,
-                   ToolFailureKind::NotRegularFile,
+                   ReadFailureKind::NotRegularFile,
                    "b.sub",
                    0,
                    {{"a.sub.txt", kPart1}}},
@@ -196,21 +255,21 @@ INSTANTIATE_TEST_SUITE_P(
                        f.Write("b.sub", kPart2 + kOverlongLine);
                    },
                    Merge,
-                   ToolFailureKind::LineTooLong,
+                   ReadFailureKind::LineTooLong,
                    "b.sub",
                    2,
                    {{"a.sub.txt", kPart1 + "{5}{6}b\r\n"}}},
         HostileRow{"EstimateFifo",
                    [](auto& f) { Fifo(f, "a.sub"); },
                    Estimate,
-                   ToolFailureKind::NotRegularFile,
+                   ReadFailureKind::NotRegularFile,
                    "a.sub",
                    0,
                    {}},
         HostileRow{"EstimateOverlongLine",
                    [](auto& f) { f.Write("a.sub", kPart1 + kOverlongLine + "\r\n" + kPart2); },
                    Estimate,
-                   ToolFailureKind::LineTooLong,
+                   ReadFailureKind::LineTooLong,
                    "a.sub",
                    2,
                    {}}),

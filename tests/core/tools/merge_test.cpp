@@ -24,7 +24,7 @@ struct MergeRow {
     std::string part1;
     std::string part2;
     std::string merged;  // the merged file's bytes afterwards
-    std::optional<ToolFailureKind> failure = std::nullopt;
+    std::optional<ToolFailureWhy> failure = std::nullopt;
     int failingPart = 0;  // 1 or 2
     std::int64_t line = 0;
 };
@@ -67,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                  ToolFailureKind::EmptyPart, 2},
         MergeRow{"EmptyPartOneStopsBeforePartTwo", "", "{1}{2", "", ToolFailureKind::EmptyPart, 1},
         MergeRow{"MalformedLineInPartTwo", "{1}{2}a\r\n", "{3}{4}b\r\nbroken\r\n{5}{6}c",
-                 "{1}{2}a\r\n{5}{6}b\r\n", ToolFailureKind::MalformedLine, 2, 2},
+                 "{1}{2}a\r\n{5}{6}b\r\n", ReadFailureKind::MalformedLine, 2, 2},
         MergeRow{"BlankLinesEndingPartOne", "{1}{2}a\n\n\n", "{3}{4}b\n\n",
                  "{1}{2}a\r\n{5}{6}b\r\n"},
         MergeRow{"EmptyLineInsidePartOne", "{1}{2}a\r\n\r\n{2}{3}c", "{3}{4}b", "{1}{2}a\r\n",
-                 ToolFailureKind::MalformedLine, 1, 2},
+                 ReadFailureKind::MalformedLine, 1, 2},
         MergeRow{"OverflowingFrame", "{1}{2}a\r\n{1E400}{3}b", "{3}{4}b", "{1}{2}a\r\n",
                  ToolFailureKind::BadConversion, 1, 2}),
     test::RowName{});
@@ -87,8 +87,7 @@ TEST(MergePartsTest, MissingPartTwoLeavesPartOneWritten) {
     TempFolder folder;
     const std::string part1 = folder.Write("a.sub", "{1}{2}a\r\n");
     const auto failure = MergeParts({part1, folder.File("gone.sub")}, [] {});
-    ExpectFailure(failure, ToolFailure{ToolFailureKind::CannotOpenInput, folder.File("gone.sub")},
-                  {});
+    ExpectFailure(failure, ToolFailure{ReadFailureKind::CannotOpen, folder.File("gone.sub")}, {});
     EXPECT_EQ(folder.Read("a.sub.txt"), "{1}{2}a\r\n");
 }
 
@@ -118,7 +117,7 @@ struct RefusalRow {
     std::string name;
     std::string part1;  // "" or a name in the folder
     std::string part2;  // "" or a name in the folder, "=LINK" for a link to the merged file
-    ToolFailureKind kind;
+    ToolFailureWhy kind;
 };
 
 class MergeRefusalTest : public ::testing::TestWithParam<RefusalRow> {};
@@ -173,7 +172,7 @@ TEST(MergePartsTest, PartTwoNamingTheMergedFileDifferentlyIsRefused) {
         (folder.Path() / "." / ".." / folder.Path().filename() / "a.sub.txt").string();
     const auto failure = MergeParts({part1, sameFileOtherSpelling}, [] {});
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, ToolFailureKind::PartIsMergedFile);
+    EXPECT_EQ(failure->kind, ToolFailureWhy{ToolFailureKind::PartIsMergedFile});
     EXPECT_FALSE(fs::exists(folder.File("a.sub.txt")));
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/clock_text.h"
 #include "formats/text_lines.h"
 #include "param_names.h"
 #include "temp_folder.h"
@@ -39,14 +38,14 @@ TEST_P(RetimeTest, WritesTheRetimedCopyAndLeavesTheInputAlone) {
     // Named .txt on purpose: the copy still gets ".txt" appended.
     const std::string input = folder_.Write("film.txt", row.input);
     const auto failure = RetimeFile(
-        input, row.orig, row.dest, [&] { return ParseClockText(row.delay); }, [] {});
+        input, row.orig, row.dest, [&] { return row.delay; }, [] {});
 
     ExpectFailure(failure, row.failure, input);
     EXPECT_EQ(folder_.Read("film.txt.txt"), row.output);
     EXPECT_EQ(folder_.Read("film.txt"), row.input);
 }
 
-ToolFailure At(ToolFailureKind kind, std::int64_t line) { return {kind, {}, line}; }
+ToolFailure At(ToolFailureWhy kind, std::int64_t line) { return {kind, {}, line}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RetimeTest,
@@ -103,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         RetimeRow{"OriginalRateZeroFailsAtFirstEntry", "{10}{20}x\r\n{30}{40}y\r\n", 0, 25, "0", "",
                   At(ToolFailureKind::BadConversion, 1)},
         RetimeRow{"EmptyFirstLine", "\r\n{10}{20}x\r\n", 25, 25, "0", "",
-                  At(ToolFailureKind::MalformedLine, 1)},
+                  At(ReadFailureKind::MalformedLine, 1)},
         RetimeRow{"BlankLinesAtTheEndAreNoEntries",
                   "{10}{20}x\r\n{30}{40}y\r\n\r\n\n",
                   25,
@@ -112,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "{10}{20}x\r\n{30}{40}y\r\n",
                   {}},
         RetimeRow{"EmptyLineInsideIsMalformed", "{10}{20}x\n\n{30}{40}y\n", 25, 25, "0",
-                  "{10}{20}x\r\n", At(ToolFailureKind::MalformedLine, 2)},
+                  "{10}{20}x\r\n", At(ReadFailureKind::MalformedLine, 2)},
         RetimeRow{"MalformedMiddleLine", "{10}{20}x\r\n{30}{40\r\n{50}{60}z", 25, 25, "0",
-                  "{10}{20}x\r\n", At(ToolFailureKind::MalformedLine, 2)},
+                  "{10}{20}x\r\n", At(ReadFailureKind::MalformedLine, 2)},
         RetimeRow{"OverflowingFrame", "{10}{20}x\r\n{1E400}{1}y\r\n", 25, 25, "0", "{10}{20}x\r\n",
                   At(ToolFailureKind::BadConversion, 2)},
         RetimeRow{"DelayOutOfRange", "{10}{20}x\r\n", 25, 25, "99999999999", "",
@@ -125,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RetimeFileTest, MissingInputCreatesNothing) {
     TempFolder folder;
     const auto failure = RetimeFile(
-        folder.File("gone.sub"), 25, 25, [] { return std::optional<double>(0); }, [] {});
+        folder.File("gone.sub"), 25, 25, [] { return std::string("0"); }, [] {});
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, ToolFailureKind::CannotOpenInput);
+    EXPECT_EQ(failure->kind, ToolFailureWhy{ReadFailureKind::CannotOpen});
     EXPECT_FALSE(std::filesystem::exists(folder.File("gone.sub.txt")));
 }
 
@@ -136,7 +135,7 @@ TEST(RetimeFileTest, RetimingAgainRewritesTheCopyFromItsStart) {
     const std::string input = folder.Write("a.sub", "{1}{2}x\r\n");
     folder.Write("a.sub.txt", std::string(1000, 'z'));
     ASSERT_FALSE(RetimeFile(
-        input, 25, 25, [] { return std::optional<double>(0); }, [] {}));
+        input, 25, 25, [] { return std::string("0"); }, [] {}));
     EXPECT_EQ(folder.Read("a.sub.txt"), "{1}{2}x\r\n");
 }
 
@@ -153,7 +152,7 @@ TEST(RetimeFileTest, YieldsAfterEvery500thEntryAndRereadsTheDelayThen) {
         input, 25, 25,
         [&] {
             delayReadAtYield.push_back(yields);
-            return std::optional<double>(yields);  // one more second after each yield
+            return std::to_string(yields);  // one more second after each yield
         },
         [&] { ++yields; });
 

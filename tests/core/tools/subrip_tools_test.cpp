@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
-#include "formats/clock_text.h"
 #include "param_names.h"
 #include "platform/program_folder.h"
 #include "temp_folder.h"
@@ -27,7 +28,7 @@ const std::string kTwoEntries =
     "1\n00:00:01,000 --> 00:00:02,500 X1:5\n<i>Hi</i>  \n\n"
     "2\n00:01:00,000 --> 00:01:03,000\nline 1\nline 2\n";
 
-ToolFailure At(ToolFailureKind kind, std::int64_t line) { return {kind, {}, line}; }
+ToolFailure At(ToolFailureWhy kind, std::int64_t line) { return {kind, {}, line}; }
 
 struct RetimeRow {
     std::string name;
@@ -47,7 +48,7 @@ TEST_P(SubRipRetimeTest, MovesTimesByTheDelayOnly) {
     const std::string input = folder_.Write("film.srt", row.input);
     // Rates that would change every MicroDVD frame do nothing here.
     const auto failure = RetimeFile(
-        input, 23.976, 25, [&] { return ParseClockText(row.delay); }, [] {});
+        input, 23.976, 25, [&] { return row.delay; }, [] {});
     ExpectFailure(failure, row.failure, input);
     EXPECT_EQ(folder_.Read("film.srt.txt"), row.output);
     EXPECT_EQ(folder_.Read("film.srt"), row.input);
@@ -82,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         RetimeRow{"MalformedTimeLineFailsAtItsLineKeepingWhatCameBefore",
                   "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n2\r\n00:00:03,000 -> x\r\n", "0",
                   "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n",
-                  At(ToolFailureKind::MalformedTimeLine, 6)},
+                  At(ReadFailureKind::MalformedTimeLine, 6)},
         RetimeRow{"MissingNumberFailsAtItsLine",
                   "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\nstray\r\n", "0",
                   "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n",
-                  At(ToolFailureKind::MissingEntryNumber, 5)},
+                  At(ReadFailureKind::MissingEntryNumber, 5)},
         RetimeRow{"DelayOutOfRange", kTwoEntries, "99999999999", "",
                   At(ToolFailureKind::DelayOutOfRange, 2)}),
     trelvo::test::RowName());
@@ -130,7 +131,7 @@ TEST_F(SubRipMergeTest, FailingPart2KeepsPart1) {
     EXPECT_EQ(folder_.Read("p1.srt.txt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nx\r\n\r\n");
     const std::string missing = folder_.File("missing.srt");
     ExpectFailure(MergeParts({part1, missing}, [] {}),
-                  ToolFailure{ToolFailureKind::CannotOpenInput, {}, 0}, missing);
+                  ToolFailure{ReadFailureKind::CannotOpen, {}, 0}, missing);
     EXPECT_EQ(folder_.Read("p1.srt.txt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nx\r\n\r\n");
 }
 
@@ -138,7 +139,7 @@ TEST(SubRipEstimate, RefusesSubRipFiles) {
     TempFolder folder;
     const std::string file = folder.Write("film.srt", kTwoEntries);
     const RateEstimate estimate = EstimateFrameRate("30", file);
-    ExpectFailure(estimate.failure, ToolFailure{ToolFailureKind::SubRipHasNoFrames, {}, 0}, file);
+    ExpectFailure(estimate.failure, ToolFailure{ToolFailureKind::NoFrames, {}, 0}, file);
     EXPECT_EQ(estimate.label, "");
 }
 
@@ -211,20 +212,24 @@ TEST_F(ConvertTest, NeverOverwritesAnExistingFile) {
     EXPECT_EQ(folder_.Read("film.srt"), "mine");
 }
 
-TEST_F(ConvertTest, FailuresNameTheirLine) {
+// A failed conversion leaves nothing behind: no output, no temporary file.
+TEST_F(ConvertTest, FailuresNameTheirLineAndLeaveNothing) {
     const std::string microDvd = folder_.Write("bad.sub", "{0}{25}a\n\n{1}{2}b\n");
-    ExpectFailure(ConvertFile(microDvd, 25, [] {}), At(ToolFailureKind::MalformedLine, 2),
+    ExpectFailure(ConvertFile(microDvd, 25, [] {}), At(ReadFailureKind::MalformedLine, 2),
                   microDvd);
-    EXPECT_EQ(folder_.Read("bad.srt"), "1\r\n00:00:00,000 --> 00:00:01,000\r\na\r\n\r\n");
 
     const std::string subRip =
         folder_.Write("bad2.srt", "1\n00:00:00,000 --> 00:00:01,000\n\n2\nx\n");
-    ExpectFailure(ConvertFile(subRip, 25, [] {}), At(ToolFailureKind::MalformedTimeLine, 5),
+    ExpectFailure(ConvertFile(subRip, 25, [] {}), At(ReadFailureKind::MalformedTimeLine, 5),
                   subRip);
-    EXPECT_EQ(folder_.Read("bad2.sub"), "{0}{25}\r\n");
 
     const std::string noRate = folder_.Write("rate.sub", "{0}{25}a\r\n");
     ExpectFailure(ConvertFile(noRate, 0, [] {}), At(ToolFailureKind::BadConversion, 1), noRate);
+
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"bad.sub", "bad2.srt", "rate.sub"}));
 }
 
 }  // namespace

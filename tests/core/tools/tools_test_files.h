@@ -16,10 +16,10 @@ inline void ExpectFailure(const std::optional<ToolFailure>& actual,
                           const std::optional<ToolFailure>& expected,
                           const std::string& defaultFile) {
     ASSERT_EQ(actual.has_value(), expected.has_value())
-        << (actual ? FailureReason(actual->kind) : "no failure");
+        << (actual ? FailureReason(*actual) : "no failure");
     if (!actual)
         return;
-    EXPECT_EQ(actual->kind, expected->kind) << FailureReason(actual->kind);
+    EXPECT_EQ(actual->kind, expected->kind) << FailureReason(*actual);
     EXPECT_EQ(actual->line, expected->line);
     EXPECT_EQ(actual->file, expected->file.empty() ? defaultFile : expected->file);
 }

@@ -2,7 +2,8 @@
 # What the real programs write, watched by strace through a session as a user would have it:
 # trelvo's first run, a font and a language chosen, a file played and stopped, a re-time from
 # the synchronizer, the merger opened, quitting; then each trelvo-tools command. Every file opened for
-# writing, created, renamed or removed must be Dat.zop, Leng.zop or a tool's output.
+# writing, created, renamed or removed must be Dat.zop, Leng.zop or a tool's output (or its
+# temporary file beside it).
 #   write_audit_test.sh TRELVO TRELVO_TOOLS LANGUAGE_FOLDER  (on the X server of with-xserver)
 set -uo pipefail
 trelvo="$(realpath "$1")"
@@ -141,7 +142,9 @@ allowed="$(printf '%s\n' /dev/null "$program/Dat.zop" "$program/Leng.zop" "$film
 failures=0
 for trace in trelvo tools; do
   while IFS= read -r name; do
-    if ! grep -qxF -- "$name" <<<"$allowed"; then
+    # Each file is written beside its name first, as NAME.partial-<process id>, then renamed.
+    stem="$(sed -E 's/\.partial-[0-9]+(-[0-9]+)?$//' <<<"$name")"
+    if ! grep -qxF -- "$stem" <<<"$allowed"; then
       echo "FAIL: $trace wrote $name" >&2
       failures=1
     fi

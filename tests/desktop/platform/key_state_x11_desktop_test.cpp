@@ -46,6 +46,16 @@ TEST_F(X11KeyStateTest, ATapBetweenTwoTestsCountsOnceInTheFirst) {
     EXPECT_FALSE(keys_->KeyPressed(kVkNumpad4)) << "another key was never pressed";
 }
 
+TEST_F(X11KeyStateTest, TheFineStepKeysAreTheKeypadsNineAndSeven) {
+    // Keycodes of the physical keypad 9 and 7 on the server's evdev keymap.
+    Send({"key", QStringLiteral("81")});
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad9));
+    EXPECT_FALSE(keys_->KeyPressed(kVkNumpad7));
+    Send({"key", QStringLiteral("79")});
+    EXPECT_TRUE(keys_->KeyPressed(kVkNumpad7));
+    EXPECT_FALSE(keys_->KeyPressed(kVkNumpad9));
+}
+
 TEST_F(X11KeyStateTest, AHeldKeyIsDownUntilItsRelease) {
     Send({"keydown", kKeypad6});
     EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6));
@@ -93,6 +103,23 @@ TEST_F(X11KeyStateTest, APressTakenByItsTestRaisesNothingMore) {
     EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6));
     QTest::qWait(100);
     EXPECT_TRUE(wentDown.empty()) << "the handler ran for a press already taken";
+}
+
+TEST_F(X11KeyStateTest, APressWithCtrlAltOrSuperIsAShortcutNotOurKey) {
+    std::vector<int> wentDown;
+    keys_->OnKeyDown([&](int key) { wentDown.push_back(key); });
+    keys_->Watch(kVkX, 10);
+    for (const char* chord : {"ctrl+x", "alt+x", "super+x"}) {
+        Send({"key", QString::fromLatin1(chord)});
+        EXPECT_FALSE(keys_->KeyPressed(kVkX)) << chord;
+    }
+    Send({"keydown", "ctrl+x"});
+    EXPECT_FALSE(keys_->KeyPressed(kVkX)) << "X held with Ctrl";
+    Send({"keyup", "ctrl+x"});
+    EXPECT_TRUE(wentDown.empty()) << "the watch told of a shortcut";
+    Send({"key", "x"});
+    EXPECT_TRUE(keys_->KeyPressed(kVkX)) << "X alone";
+    EXPECT_EQ(wentDown, std::vector<int>{kVkX});
 }
 
 TEST_F(X11KeyStateTest, ATestDoesNotWaitForTheServer) {

@@ -301,6 +301,12 @@ struct BarChanges {
         for (std::size_t i = 2; i < changes.size(); ++i)
             EXPECT_NEAR(changes[i].at - changes[i - 1].at, 1.0, 0.05);
     }
+    // Each change at its time after the start (the first change, the empty bar).
+    void ExpectChangesAt(const std::vector<double>& seconds) const {
+        ASSERT_EQ(changes.size(), seconds.size());
+        for (std::size_t i = 1; i < changes.size(); ++i)
+            EXPECT_NEAR(changes[i].at - started, seconds[i], 0.05) << "change " << i;
+    }
 };
 
 class PlaybackTimingTest : public PlayerDesktopTest {
@@ -342,8 +348,8 @@ TEST_F(PlaybackTimingTest, RealPlaybackShowsAndClearsTextsOnTime) {
     EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:4");
 }
 
-TEST_F(PlaybackTimingTest, SubRipFileShowsInTheSecondsOfItsTimes) {
-    // "Uno" 1.5 s to 2.2 s: seconds 1 to 2; "Dos/Tres" 3.0 s to 4.999 s: seconds 3 to 4. The
+TEST_F(PlaybackTimingTest, SubRipFilePlaysToTheMillisecond) {
+    // "Uno" 1.5 s to 2.2 s, "Dos/Tres" 3.0 s to 4.999 s, each on the bar at its own times. The
     // frame-rate box plays no part, even with a text that reads 0.
     UseFile(
         "\xEF\xBB\xBF"
@@ -353,7 +359,7 @@ TEST_F(PlaybackTimingTest, SubRipFileShowsInTheSecondsOfItsTimes) {
     const BarChanges seen = PlayAndWatchTheBar();
     // The label shows the entry's CR LF as one line break.
     EXPECT_EQ(seen.Texts(), (std::vector<QString>{"", "Uno", "", "Dos\nTres"}));
-    seen.ExpectOneSecondSteps();
+    seen.ExpectChangesAt({0, 1.5, 2.2, 3.0});
     EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:4");
     EXPECT_EQ(failureMessages_, 0);
 }

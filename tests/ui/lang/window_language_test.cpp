@@ -108,19 +108,46 @@ INSTANTIATE_TEST_SUITE_P(
                     {"", "k1", "", "k3", "", "k5"}}),
     trelvo::test::RowName());
 
-// The shipped files: 25 lines, one section per window in the order 1, 3, 4, 5, 6.
+// The shipped files open with the 25 lines of the original sections, one per window in the
+// order 1, 3, 4, 5, 6; the added sections follow.
+constexpr int kOriginalLines = 25;
 constexpr int kSectionStart[] = {0, 0, 0, 9, 15, 21, 22};
-// After the windows' sections, the main window's encoding choice.
-constexpr int kEncodingSectionStart = 25;
-constexpr std::size_t kShippedLines = 28;
+constexpr int kWindows[] = {1, 3, 4, 5, 6};
 
-std::vector<std::string> ShippedTexts(const std::string& path) {
-    std::vector<std::string> texts;
+struct ShippedLine {
+    std::string code;
+    std::string text;
+};
+
+std::vector<ShippedLine> ShippedLines(const std::string& path) {
+    std::vector<ShippedLine> lines;
     TextLineReader reader(path);
     std::string line;
-    while (reader.ReadLine(line))
-        texts.emplace_back(TrimBlanks(line.substr(line.find(':') + 1)));
-    return texts;
+    while (reader.ReadLine(line)) {
+        const std::size_t colon = line.find(':');
+        lines.push_back({std::string(TrimBlanks(line.substr(0, colon))),
+                         std::string(TrimBlanks(line.substr(colon + 1)))});
+    }
+    return lines;
+}
+
+// The sections that hold window's controls: its own, its added one, and for the main window
+// the timing section.
+std::vector<int> SectionsOf(int window) {
+    std::vector<int> sections = {window, window + kAddedSectionOffset};
+    if (window == 1) {  // the main window
+        sections.push_back(kEncodingSection);
+        sections.push_back(kMainWindowTimingSection);
+    }
+    return sections;
+}
+
+// Where a section begins: at its fixed place for an original section, else at its head.
+std::size_t SectionStart(const std::vector<ShippedLine>& lines, int section) {
+    if (section <= 6)
+        return static_cast<std::size_t>(kSectionStart[section]);
+    const auto head = std::ranges::find(lines, std::to_string(section), &ShippedLine::code);
+    return static_cast<std::size_t>(head - lines.begin());
 }
 
 std::string ShippedPath(const char* file) {
@@ -128,16 +155,28 @@ std::string ShippedPath(const char* file) {
 }
 
 TEST(ShippedLanguageFilesTest, SpanishHoldsTheBuiltInTextsAndEnglishTranslatesEveryLine) {
-    const std::vector<std::string> spanish = ShippedTexts(ShippedPath("Espanol.Lng"));
-    const std::vector<std::string> english = ShippedTexts(ShippedPath("English.Lng"));
-    ASSERT_EQ(spanish.size(), kShippedLines);
-    ASSERT_EQ(english.size(), kShippedLines);
-    for (int window : {1, 3, 4, 5, 6, int{kEncodingSection}}) {
-        int k = window == kEncodingSection ? kEncodingSectionStart : kSectionStart[window];
-        for (const ControlText& row : ControlTexts(window)) {
-            EXPECT_EQ(spanish[k], TrimBlanks(row.builtIn)) << row.control;
-            EXPECT_FALSE(english[k].empty()) << row.control;
-            ++k;
+    const std::vector<ShippedLine> spanish = ShippedLines(ShippedPath("Espanol.Lng"));
+    const std::vector<ShippedLine> english = ShippedLines(ShippedPath("English.Lng"));
+    for (const std::vector<ShippedLine>* file : {&spanish, &english}) {
+        for (int window : kWindows) {
+            const std::size_t added = SectionStart(*file, window + kAddedSectionOffset);
+            EXPECT_GE(added, static_cast<std::size_t>(kOriginalLines))
+                << "section " << window + kAddedSectionOffset << " is not after the original ones";
+            ASSERT_LE(added + ControlTexts(window + kAddedSectionOffset).size(), file->size());
+        }
+    }
+    for (int window : kWindows) {
+        for (int section : SectionsOf(window)) {
+            std::size_t k = SectionStart(spanish, section);
+            ASSERT_EQ(k, SectionStart(english, section)) << section;
+            for (const ControlText& row : ControlTexts(section)) {
+                EXPECT_EQ(spanish[k].text, TrimBlanks(row.builtIn)) << section << row.control;
+                EXPECT_FALSE(english[k].text.empty()) << section << row.control;
+                if (section > 6) {  // "Frame Rate" and "Delay" are both
+                    EXPECT_NE(english[k].text, spanish[k].text) << section << row.control;
+                }
+                ++k;
+            }
         }
     }
 }
@@ -193,22 +232,15 @@ protected:
 TEST_P(ShippedOnWindowTest, EveryListedControlShowsTheFilesText) {
     const ShippedCase& c = GetParam();
     const std::unique_ptr<QWidget> window = OpenWithShippedFile(c);
-    const std::vector<std::string> texts = ShippedTexts(FilePath(c.file));
-    ASSERT_EQ(texts.size(), kShippedLines);
-
-    int k = kSectionStart[c.window];
-    for (const ControlText& row : ControlTexts(c.window)) {
-        EXPECT_EQ(ShownText(*window, row.control, row.property).toStdString(), texts[k])
-            << row.control;
-        ++k;
-    }
-    if (c.window != 1)
-        return;
-    k = kEncodingSectionStart;
-    for (const ControlText& row : ControlTexts(kEncodingSection)) {
-        EXPECT_EQ(ShownText(*window, row.control, row.property).toStdString(), texts[k])
-            << row.control;
-        ++k;
+    const std::vector<ShippedLine> lines = ShippedLines(FilePath(c.file));
+    for (int section : SectionsOf(c.window)) {
+        std::size_t k = SectionStart(lines, section);
+        ASSERT_LE(k + ControlTexts(section).size(), lines.size()) << section;
+        for (const ControlText& row : ControlTexts(section)) {
+            EXPECT_EQ(ShownText(*window, row.control, row.property).toStdString(), lines[k].text)
+                << section << row.control;
+            ++k;
+        }
     }
 }
 

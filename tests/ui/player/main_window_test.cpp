@@ -79,6 +79,19 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
     EXPECT_EQ(test::Find<ShapeFrame>(*form_, "Shape1")->Outline(), QColor(192, 192, 255));
 }
 
+// No folder for the settings (an installed copy run without HOME): the defaults hold, and no
+// settings file is written, into the program folder least of all.
+class SettingsInMemoryTest : public test::ProgramFolderUiTest {};
+
+TEST_F(SettingsInMemoryTest, StartsWithTheDefaultsAndWritesNoSettingsFile) {
+    context_.settingsInMemory = true;
+    Form1 form(context_, state_, std::make_unique<test::ScriptedKeyState>());
+    form.Form_Load();
+    EXPECT_EQ(form.Font.Size, 14);
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Dat.zop")));
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Leng.zop")));
+}
+
 struct ControlRow {
     std::string name;
     QRect twips;
@@ -143,16 +156,16 @@ TEST_F(MainWindowTest, PicturesShowSixteenPixelArtwork) {
           test::Find<QToolButton>(*form_, "ImgSinc")}) {
         SCOPED_TRACE(picture->objectName().toStdString());
         EXPECT_EQ(picture->icon().availableSizes(), QList<QSize>({QSize(16, 16)}));
-        EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(picture->focusPolicy(), Qt::TabFocus) << "reached by Tab, not taken by a click";
     }
 }
 
-TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
+TEST_F(MainWindowTest, TabMovesThroughTheBoxesThenThePicturesInOrder) {
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     test::TxtFileName(*form_)->setFocus();
     QStringList visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 13; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The editable combo box's focus sits in its line edit.
@@ -161,8 +174,10 @@ TEST_F(MainWindowTest, TabMovesThroughTheBoxesInOrder) {
         visited << focus->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+    // The timing choice, added later, comes last.
     EXPECT_EQ(visited, QStringList({"TxtFileName", "BtnExam", "CmbFrameRate", "BtnPlay",
-                                    "TxtStartHs", "CmbEncoding", "TxtFileName"}));
+                                    "TxtStartHs", "ImgFont", "ImgBot", "ImgFus", "ImgLan",
+                                    "ImgSinc", "ChkExact", "CmbEncoding", "TxtFileName"}));
 }
 
 // ---- the start-time box keeps only clock characters --------------------------------------
@@ -208,13 +223,15 @@ TEST_F(MainWindowTest, FileDialogPutsTheChosenPathInTheBox) {
     });
     form_->BtnExam_Click();
     EXPECT_EQ(dialogOpenMeanwhile, true);
-    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt)") << "patterns hidden";
+    EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt;*.vtt;*.ssa;*.ass)")
+        << "patterns hidden";
     EXPECT_EQ(test::TxtFileName(*form_)->text().toStdString(), path);
     EXPECT_EQ(state_.DialogOpen, false);
 }
 
-TEST_F(MainWindowTest, FileDialogListsSubTxtAndSrtInAnyLetterCase) {
-    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT", "f.sub.bak", "g.ssa"})
+TEST_F(MainWindowTest, FileDialogListsThePlayableEndingsInAnyLetterCase) {
+    for (const char* name : {"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT", "f.sub.bak", "g.ssa",
+                             "h.VTT", "i.Ass", "j.vtt.bak"})
         WriteFile(name, "");
     QStringList listed;
     auto driver = WhenModalShows<QFileDialog>([&](QFileDialog* dialog) {
@@ -227,12 +244,13 @@ TEST_F(MainWindowTest, FileDialogListsSubTxtAndSrtInAnyLetterCase) {
             shown.sort();
             return shown;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 5, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 8, 5000);
         listed = names();
         dialog->reject();
     });
     form_->BtnExam_Click();
-    EXPECT_EQ(listed, QStringList({"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT"}));
+    EXPECT_EQ(listed, QStringList({"a.sub", "b.SUB", "c.Txt", "d.srt", "e.SRT", "g.ssa", "h.VTT",
+                                   "i.Ass"}));
 }
 
 TEST_F(MainWindowTest, CancelledFileDialogKeepsTheBox) {

@@ -52,18 +52,40 @@ TEST_F(SubtitleBarTest, YellowCentredWrappedTextOnBlack) {
     EXPECT_FALSE(designed.italic());
 }
 
-TEST_F(SubtitleBarTest, TextKeepsItsLinesAndMarkupAndIsCutNotGrown) {
+TEST_F(SubtitleBarTest, TextKeepsItsLinesAndMarkup) {
     bar_.SetText("one\r\ntwo <i>three</i> \xE9t\xE9");  // Windows-1252 bytes
     EXPECT_EQ(label_->text(), QString::fromUtf8("one\ntwo <i>three</i> \u00E9t\u00E9"));
     EXPECT_EQ(label_->textFormat(), Qt::PlainText);
+}
 
-    const QRect before = label_->geometry();
-    bar_.SetText(std::string(40, 'w') + std::string("\r\nline").append(std::string(30, '\n')) +
-                 "\r\nlast");
-    EXPECT_GT(label_->heightForWidth(before.width()), before.height())
-        << "needs more room than it has";
-    EXPECT_EQ(label_->geometry(), before);
-    EXPECT_EQ(bar_.geometry().height(), 74);
+// The bar keeps the classic 74 pixels while its lines fit, otherwise grows upwards from its
+// bottom edge (where the user may have dragged it) up to a third of the screen.
+TEST_F(SubtitleBarTest, GrowsUpwardsToFitItsLinesUpToAThirdOfTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect classic = bar_.geometry();
+    bar_.SetText("one line");
+    EXPECT_EQ(bar_.geometry(), classic);
+
+    bar_.SetText("one\r\ntwo\r\nthree\r\nfour");
+    const QRect four = bar_.geometry();
+    EXPECT_GT(four.height(), classic.height());
+    EXPECT_EQ(four.bottom(), classic.bottom());
+    EXPECT_EQ(label_->height(), four.height() - 1);
+    EXPECT_GE(label_->height(), label_->heightForWidth(label_->width())) << "no line is cut";
+
+    bar_.SetText(std::string(200, '\n'));
+    EXPECT_EQ(bar_.geometry().height(), screen.height() / 3);
+    EXPECT_EQ(bar_.geometry().bottom(), classic.bottom());
+
+    bar_.move(100, 200);
+    bar_.SetText("back to one line");
+    EXPECT_EQ(bar_.geometry(), QRect(100, 200 + screen.height() / 3 - 74, classic.width(), 74))
+        << "shrinks back towards the bottom edge it was dragged to";
+    EXPECT_EQ(label_->height(), 73);
+
+    bar_.SetLabelFont({"DejaVu Sans", 60, false, false});
+    bar_.SetText("big");
+    EXPECT_GT(bar_.geometry().height(), 74) << "a big font grows the bar too";
 }
 
 TEST_F(SubtitleBarTest, FontComesFromTheSettings) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "find_control.h"
 #include "param_names.h"
 #include "tools/merge_window.h"
 #include "tools/sync_window.h"
@@ -29,11 +30,6 @@ CliRun RunCli(const QStringList& args) {
     process.start(QStringLiteral(TRELVO_TOOLS), args);
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitCode(), process.readAllStandardOutput().toStdString()};
-}
-
-template <class T>
-T* Control(const QWidget& window, const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
 }
 
 struct Case {
@@ -64,10 +60,10 @@ TEST_P(CliMatchesWindowTest, RetimeWritesTheSameBytes) {
     const std::string cliInput = Write("cli", "a.sub", c.first);
     auto* window = new Form4(context_, nullptr, [&] { return windowInput; });
     window->Form_Load();
-    Control<QComboBox>(*window, "CmbOrigFR")->setEditText(c.from);
-    Control<QComboBox>(*window, "CmbDestFR")->setEditText(c.to);
-    Control<QLineEdit>(*window, "TxtDelay")->setText(c.clock);
-    Control<QPushButton>(*window, "BtnSinc")->click();
+    test::Find<QComboBox>(*window, "CmbOrigFR")->setEditText(c.from);
+    test::Find<QComboBox>(*window, "CmbDestFR")->setEditText(c.to);
+    test::Find<QLineEdit>(*window, "TxtDelay")->setText(c.clock);
+    test::Find<QPushButton>(*window, "BtnSinc")->click();
     window->close();
 
     const CliRun cli = RunCli({"retime", QString::fromStdString(cliInput), "--from", c.from, "--to",
@@ -84,9 +80,9 @@ TEST_P(CliMatchesWindowTest, MergeWritesTheSameBytes) {
     const std::string cli2 = Write("cli", "p2.sub", c.second);
     auto* window = new Form6(context_, nullptr);
     window->Form_Load();
-    Control<QLineEdit>(*window, "Txt1File")->setText(QString::fromStdString(window1));
-    Control<QLineEdit>(*window, "Txt2File")->setText(QString::fromStdString(window2));
-    Control<QPushButton>(*window, "BtnFusionar")->click();
+    test::Find<QLineEdit>(*window, "Txt1File")->setText(QString::fromStdString(window1));
+    test::Find<QLineEdit>(*window, "Txt2File")->setText(QString::fromStdString(window2));
+    test::Find<QPushButton>(*window, "BtnFusionar")->click();
     window->close();
 
     const CliRun cli =
@@ -100,9 +96,9 @@ TEST_P(CliMatchesWindowTest, EstimatePrintsTheLabel) {
     const std::string input = Write("window", "a.sub", c.first);
     auto* window = new Form4(context_, nullptr, [&] { return input; });
     window->Form_Load();
-    Control<QLineEdit>(*window, "TxtEstimeT")->setText(c.clock);
-    Control<QPushButton>(*window, "BtnEstim")->click();
-    const QString label = Control<QLabel>(*window, "LblRate")->text();
+    test::Find<QLineEdit>(*window, "TxtEstimeT")->setText(c.clock);
+    test::Find<QPushButton>(*window, "BtnEstim")->click();
+    const QString label = test::Find<QLabel>(*window, "LblRate")->text();
     window->close();
 
     const CliRun cli = RunCli({"estimate", QString::fromStdString(input), "--duration", c.clock});

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "find_control.h"
 #include "modal_dialog.h"
 #include "window_fixture.h"
 
@@ -28,13 +29,9 @@ protected:
         window->Form_Load();
         return window;
     }
-    template <class T>
-    static T* Control(const Form6& window, const char* name) {
-        return window.findChild<T*>(QString::fromLatin1(name));
-    }
     static void SetParts(Form6& window, const std::string& part1, const std::string& part2) {
-        Control<QLineEdit>(window, "Txt1File")->setText(QString::fromStdString(part1));
-        Control<QLineEdit>(window, "Txt2File")->setText(QString::fromStdString(part2));
+        test::Find<QLineEdit>(window, "Txt1File")->setText(QString::fromStdString(part1));
+        test::Find<QLineEdit>(window, "Txt2File")->setText(QString::fromStdString(part2));
     }
 };
 
@@ -52,14 +49,14 @@ TEST_F(MergeWindowTest, ControlsTextsAndPlacesAsDesigned) {
                     {"BtnSearch2", {192, 64, 25, 17}},
                     {"BtnFusionar", {8, 96, 105, 17}}};
     for (const auto& control : controls)
-        EXPECT_EQ(Control<QWidget>(*window, control.name)->geometry(), control.geometry)
+        EXPECT_EQ(test::Find<QWidget>(*window, control.name)->geometry(), control.geometry)
             << control.name;
-    EXPECT_EQ(Control<QLabel>(*window, "Label1")->text(), "Subtitulo parte 1");
-    EXPECT_EQ(Control<QLabel>(*window, "Label2")->pos(), QPoint(8, 48));
-    EXPECT_EQ(Control<QPushButton>(*window, "BtnSearch2")->text(), "...");
-    EXPECT_EQ(Control<QPushButton>(*window, "BtnFusionar")->text(), "Fusionar");
-    EXPECT_TRUE(Control<QLineEdit>(*window, "Txt1File")->isReadOnly());
-    EXPECT_EQ(Control<QLineEdit>(*window, "Txt2File")->text(), "");
+    EXPECT_EQ(test::Find<QLabel>(*window, "Label1")->text(), "Subtitulo parte 1");
+    EXPECT_EQ(test::Find<QLabel>(*window, "Label2")->pos(), QPoint(8, 48));
+    EXPECT_EQ(test::Find<QPushButton>(*window, "BtnSearch2")->text(), "...");
+    EXPECT_EQ(test::Find<QPushButton>(*window, "BtnFusionar")->text(), "Fusionar");
+    EXPECT_TRUE(test::Find<QLineEdit>(*window, "Txt1File")->isReadOnly());
+    EXPECT_EQ(test::Find<QLineEdit>(*window, "Txt2File")->text(), "");
     window->close();
 }
 
@@ -80,7 +77,7 @@ TEST_F(MergeWindowTest, MergeRunsDisabledUnderItsWorkingCaption) {
         closed = window->close();
     });
 
-    Control<QPushButton>(*window, "BtnFusionar")->click();
+    test::Find<QPushButton>(*window, "BtnFusionar")->click();
 
     EXPECT_EQ(captionDuringYield, "Fusionando...");
     EXPECT_FALSE(enabledDuringYield);
@@ -103,7 +100,7 @@ TEST_F(MergeWindowTest, FailureMessageComesOverAnEnabledWindowAndKeepsPartOne) {
         enabledAtMessage = window->isEnabled();
     };
 
-    Control<QPushButton>(*window, "BtnFusionar")->click();
+    test::Find<QPushButton>(*window, "BtnFusionar")->click();
 
     EXPECT_EQ(failureMessages_, 1);
     EXPECT_TRUE(enabledAtMessage);
@@ -119,7 +116,7 @@ TEST_F(MergeWindowTest, EmptyPartNameIsRefusedWithoutTouchingAnyFile) {
     Form6* window = Open();
     SetParts(*window, path1, "   ");
 
-    Control<QPushButton>(*window, "BtnFusionar")->click();
+    test::Find<QPushButton>(*window, "BtnFusionar")->click();
 
     EXPECT_EQ(failureMessages_, 1);
     EXPECT_EQ(ReadFile("parte1.sub.txt"), "older merge");
@@ -138,13 +135,13 @@ TEST_F(MergeWindowTest, SearchButtonsFillTheirBoxAndCancelLeavesIt) {
         name->setText(QString::fromStdString(chosen));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    Control<QPushButton>(*window, "BtnSearch1")->click();
+    test::Find<QPushButton>(*window, "BtnSearch1")->click();
     EXPECT_EQ(filterShown.toStdString(), "Subtitulo (*.sub;*.txt;*.srt)");
-    EXPECT_EQ(Control<QLineEdit>(*window, "Txt1File")->text().toStdString(), chosen);
+    EXPECT_EQ(test::Find<QLineEdit>(*window, "Txt1File")->text().toStdString(), chosen);
 
     auto canceller = WhenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-    Control<QPushButton>(*window, "BtnSearch2")->click();
-    EXPECT_EQ(Control<QLineEdit>(*window, "Txt2File")->text(), "kept.sub");
+    test::Find<QPushButton>(*window, "BtnSearch2")->click();
+    EXPECT_EQ(test::Find<QLineEdit>(*window, "Txt2File")->text(), "kept.sub");
     window->close();
 }
 
@@ -163,8 +160,8 @@ TEST_F(MergeWindowTest, EachSearchOpensAFreshDialogThatLeavesNothingBehind) {
         name->setText(QString::fromStdString(chosen));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    Control<QPushButton>(*window, "BtnSearch1")->click();
-    ASSERT_EQ(Control<QLineEdit>(*window, "Txt1File")->text().toStdString(), chosen);
+    test::Find<QPushButton>(*window, "BtnSearch1")->click();
+    ASSERT_EQ(test::Find<QLineEdit>(*window, "Txt1File")->text().toStdString(), chosen);
     EXPECT_TRUE(first.isNull()) << "the dialog outlived its choice";
     EXPECT_TRUE(firstPopup.isNull()) << "its completion popup outlived it";
 
@@ -175,7 +172,7 @@ TEST_F(MergeWindowTest, EachSearchOpensAFreshDialogThatLeavesNothingBehind) {
         secondFolder = dialog->directory().absolutePath();
         dialog->reject();
     });
-    Control<QPushButton>(*window, "BtnSearch2")->click();
+    test::Find<QPushButton>(*window, "BtnSearch2")->click();
     EXPECT_TRUE(second.isNull());
     EXPECT_EQ(secondFolder, QDir(QString::fromStdString(context_.programFolder)).absolutePath())
         << "the next dialog opens where the last one was left";

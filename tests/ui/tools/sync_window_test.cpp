@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <ostream>
+#include <tuple>
 
+#include "find_control.h"
 #include "formats/text_lines.h"
 #include "lang/language_file.h"
 #include "param_names.h"
@@ -28,14 +30,10 @@ protected:
         window->Form_Load();
         return window;
     }
-    template <class T>
-    static T* Control(const Form4& window, const char* name) {
-        return window.findChild<T*>(QString::fromLatin1(name));
-    }
     static void SetRates(Form4& window, const char* orig, const char* dest, const char* delay) {
-        Control<QComboBox>(window, "CmbOrigFR")->setEditText(QString::fromLatin1(orig));
-        Control<QComboBox>(window, "CmbDestFR")->setEditText(QString::fromLatin1(dest));
-        Control<QLineEdit>(window, "TxtDelay")->setText(QString::fromLatin1(delay));
+        test::Find<QComboBox>(window, "CmbOrigFR")->setEditText(QString::fromLatin1(orig));
+        test::Find<QComboBox>(window, "CmbDestFR")->setEditText(QString::fromLatin1(dest));
+        test::Find<QLineEdit>(window, "TxtDelay")->setText(QString::fromLatin1(delay));
     }
     static std::string Lines(int count, const std::string& line) {
         std::string text;
@@ -61,7 +59,7 @@ TEST_F(SyncWindowTest, ControlsTextsAndPlacesAsDesigned) {
                  {"Shape1", {8, 112, 225, 1}},    {"TxtEstimeT", {8, 136, 121, 19}},
                  {"BtnEstim", {136, 136, 97, 17}}};
     for (const auto& box : boxes)
-        EXPECT_EQ(Control<QWidget>(*window, box.name)->geometry(), box.geometry) << box.name;
+        EXPECT_EQ(test::Find<QWidget>(*window, box.name)->geometry(), box.geometry) << box.name;
 
     const struct {
         const char* name;
@@ -73,22 +71,22 @@ TEST_F(SyncWindowTest, ControlsTextsAndPlacesAsDesigned) {
                   {"Label4", "Duracion de la pelicula", {8, 120}},
                   {"LblRate", "", {8, 160}}};
     for (const auto& label : labels) {
-        EXPECT_EQ(Control<QLabel>(*window, label.name)->text(), label.text) << label.name;
-        EXPECT_EQ(Control<QLabel>(*window, label.name)->pos(), label.place) << label.name;
+        EXPECT_EQ(test::Find<QLabel>(*window, label.name)->text(), label.text) << label.name;
+        EXPECT_EQ(test::Find<QLabel>(*window, label.name)->pos(), label.place) << label.name;
     }
-    EXPECT_EQ(Control<QPushButton>(*window, "BtnSinc")->text(), "Sincronizar");
-    EXPECT_EQ(Control<QPushButton>(*window, "BtnEstim")->text(), "Estimar FRate");
+    EXPECT_EQ(test::Find<QPushButton>(*window, "BtnSinc")->text(), "Sincronizar");
+    EXPECT_EQ(test::Find<QPushButton>(*window, "BtnEstim")->text(), "Estimar FRate");
 
     for (const char* name : {"CmbOrigFR", "CmbDestFR"}) {
-        const auto* box = Control<QComboBox>(*window, name);
+        const auto* box = test::Find<QComboBox>(*window, name);
         EXPECT_TRUE(box->isEditable());
         ASSERT_EQ(box->count(), 7);
         EXPECT_EQ(box->itemText(3), "29.97");
         EXPECT_EQ(box->currentText(), "23.976");
     }
     for (const char* name : {"TxtDelay", "TxtEstimeT"}) {
-        EXPECT_EQ(Control<QLineEdit>(*window, name)->text(), "0");
-        EXPECT_TRUE(Control<QLineEdit>(*window, name)->alignment() & Qt::AlignRight);
+        EXPECT_EQ(test::Find<QLineEdit>(*window, name)->text(), "0");
+        EXPECT_TRUE(test::Find<QLineEdit>(*window, name)->alignment() & Qt::AlignRight);
     }
     window->close();
 }
@@ -99,8 +97,8 @@ TEST_F(SyncWindowTest, LanguageChangesControlsButNotTheCaption) {
               "4:Synchronize\r\n4:Estimate\r\n");
     LoadLanguage(FilePath("Test.Lng"), state_.Languages);
     Form4* window = Open("");
-    EXPECT_EQ(Control<QLabel>(*window, "Label4")->text(), "Film length");
-    EXPECT_EQ(Control<QPushButton>(*window, "BtnSinc")->text(), "Synchronize");
+    EXPECT_EQ(test::Find<QLabel>(*window, "Label4")->text(), "Film length");
+    EXPECT_EQ(test::Find<QPushButton>(*window, "BtnSinc")->text(), "Synchronize");
     EXPECT_EQ(window->windowTitle(), "Sincronizar");
     window->close();
 }
@@ -144,6 +142,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingRow{"DurationIgnoresBackspace", "TxtEstimeT", "\b", "0"}),
     test::RowName{});
 
+TEST_F(SyncWindowTest, DelayTakesAPointOnlyForAFileTimedInMilliseconds) {
+    const std::string subRip = WriteFile("film.srt", "1\n00:00:02,000 --> 00:00:03,000\nx\n");
+    const std::string microDvd = WriteFile("film.sub", "{50}{75}x\r\n");
+    for (const auto& [file, shown, written] :
+         {std::tuple{subRip, "-1.25", "1\r\n00:00:00,750 --> 00:00:01,750\r\nx\r\n\r\n"},
+          std::tuple{microDvd, "-125", "{25}{50}x\r\n"}}) {
+        Form4* window = Open(file);
+        SetRates(*window, "25", "25", "");
+        auto* box = test::Find<QLineEdit>(*window, "TxtDelay");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("-1.25"));
+        EXPECT_EQ(box->text().toStdString(), shown) << file;
+        if (file == microDvd)
+            box->setText(QStringLiteral("-1"));
+
+        test::Find<QPushButton>(*window, "BtnSinc")->click();
+
+        EXPECT_EQ(ReadFile(std::filesystem::path(file).filename().string() + ".txt"), written);
+        window->close();
+    }
+}
+
 TEST_F(SyncWindowTest, RetimeShowsWorkingCaptionRefusesOtherWorkAndReadsDelayAfterYields) {
     const std::string input = WriteFile("film.sub", Lines(1200, "{10}{20}x\r\n"));
     Form4* window = Open("  " + input + " ");
@@ -152,20 +172,20 @@ TEST_F(SyncWindowTest, RetimeShowsWorkingCaptionRefusesOtherWorkAndReadsDelayAft
     bool sincEnabled = true, estimEnabled = true, closed = true;
     QTimer::singleShot(0, window, [&] {
         captionDuringYield = window->windowTitle();
-        sincEnabled = Control<QPushButton>(*window, "BtnSinc")->isEnabled();
-        estimEnabled = Control<QPushButton>(*window, "BtnEstim")->isEnabled();
+        sincEnabled = test::Find<QPushButton>(*window, "BtnSinc")->isEnabled();
+        estimEnabled = test::Find<QPushButton>(*window, "BtnEstim")->isEnabled();
         closed = window->close();
-        Control<QLineEdit>(*window, "TxtDelay")->setText("1");
+        test::Find<QLineEdit>(*window, "TxtDelay")->setText("1");
     });
 
-    Control<QPushButton>(*window, "BtnSinc")->click();
+    test::Find<QPushButton>(*window, "BtnSinc")->click();
 
     EXPECT_EQ(captionDuringYield, "Sincronizando...");
     EXPECT_FALSE(sincEnabled);
     EXPECT_FALSE(estimEnabled);
     EXPECT_FALSE(closed);
     EXPECT_EQ(window->windowTitle(), "Sincronizar");
-    EXPECT_TRUE(Control<QPushButton>(*window, "BtnSinc")->isEnabled());
+    EXPECT_TRUE(test::Find<QPushButton>(*window, "BtnSinc")->isEnabled());
     EXPECT_EQ(failureMessages_, 0);
     const std::vector<std::string> out = SplitTextLines(ReadFile("film.sub.txt"));
     ASSERT_EQ(out.size(), 1200u);
@@ -188,7 +208,7 @@ TEST_F(SyncWindowTest, FailureShowsTheMessageOverTheWorkingWindowThenRestoresThe
         captionAtMessage = window->windowTitle();
     };
 
-    Control<QPushButton>(*window, "BtnSinc")->click();
+    test::Find<QPushButton>(*window, "BtnSinc")->click();
 
     EXPECT_EQ(failureMessages_, 1);
     EXPECT_EQ(messageParent, window);
@@ -205,7 +225,7 @@ TEST_F(SyncWindowTest, FileBoxNotNamingAPlainFileDoesNothing) {
     for (const std::string& name :
          {std::string(), context_.programFolder, FilePath("missing.sub")}) {
         Form4* window = Open(name);
-        Control<QPushButton>(*window, "BtnSinc")->click();
+        test::Find<QPushButton>(*window, "BtnSinc")->click();
         EXPECT_EQ(window->windowTitle(), "Sincronizar");
         EXPECT_FALSE(std::filesystem::exists(name + ".txt")) << name;
         window->close();
@@ -216,9 +236,9 @@ TEST_F(SyncWindowTest, FileBoxNotNamingAPlainFileDoesNothing) {
 TEST_F(SyncWindowTest, EstimateFillsOrEmptiesTheLabel) {
     const std::string input = WriteFile("film.sub", "{1}{2}a\r\n{100}{719}Fin\r\n");
     Form4* window = Open(input);
-    auto* duration = Control<QLineEdit>(*window, "TxtEstimeT");
-    auto* label = Control<QLabel>(*window, "LblRate");
-    auto* estimate = Control<QPushButton>(*window, "BtnEstim");
+    auto* duration = test::Find<QLineEdit>(*window, "TxtEstimeT");
+    auto* label = test::Find<QLabel>(*window, "LblRate");
+    auto* estimate = test::Find<QPushButton>(*window, "BtnEstim");
 
     duration->setText("30");
     estimate->click();

@@ -1,0 +1,92 @@
+# Fails when HACKING.md or README.md describe another tree than the one in ROOT:
+# - HACKING's folder table and README's layout block name exactly the folders of src/;
+# - HACKING's platform seam table names exactly the files of src/platform/, and its platform
+#   row names every seam: each header of that table without a platform suffix whose row lists
+#   a platform file (*_x11, *_win32, *_null or *_posix .cpp).
+# Usage: cmake -DROOT=<source folder> -P docs_match_tree.cmake
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+set(problems "")
+
+# compare(WHAT DOCUMENTED ACTUAL): notes the names one list has and the other lacks.
+function(compare what documented actual)
+  set(missing ${actual})
+  set(extra ${documented})
+  if(documented)
+    list(REMOVE_ITEM missing ${documented})
+  endif()
+  if(actual)
+    list(REMOVE_ITEM extra ${actual})
+  endif()
+  if(missing)
+    string(APPEND problems "\n  ${what} lacks: ${missing}")
+  endif()
+  if(extra)
+    string(APPEND problems "\n  ${what} names what is not there: ${extra}")
+  endif()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB entries RELATIVE "${ROOT}/src" "${ROOT}/src/*")
+set(folders "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY "${ROOT}/src/${entry}")
+    list(APPEND folders ${entry})
+  endif()
+endforeach()
+list(SORT folders)
+
+# HACKING's folder table: rows "| `name/` | role | may include |".
+file(STRINGS "${ROOT}/HACKING.md" rows REGEX "^\\| `[a-z_]+/` \\|")
+set(hacking_folders "")
+set(platform_row "")
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE "^\\| `([a-z_]+)/`.*" "\\1" folder "${row}")
+  list(APPEND hacking_folders ${folder})
+  if(folder STREQUAL "platform")
+    set(platform_row "${row}")
+  endif()
+endforeach()
+compare("HACKING's folder table" "${hacking_folders}" "${folders}")
+
+# README's layout block: indented lines "    src/name/   what it holds".
+file(STRINGS "${ROOT}/README.md" lines REGEX "^    src/[a-z_]+/ ")
+set(readme_folders "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^    src/([a-z_]+)/.*" "\\1" folder "${line}")
+  list(APPEND readme_folders ${folder})
+endforeach()
+compare("README's layout" "${readme_folders}" "${folders}")
+
+# HACKING's seam table: rows "| `name.h` | what | `file.cpp`, ... |".
+file(STRINGS "${ROOT}/HACKING.md" rows REGEX "^\\| `[a-z0-9_]+\\.h` \\|")
+set(headers "")
+set(sources "")
+set(seams "")
+foreach(row IN LISTS rows)
+  string(REGEX MATCHALL "`[a-z0-9_]+\\.(h|cpp)`" names "${row}")
+  list(TRANSFORM names REPLACE "`" "")
+  list(FILTER names INCLUDE REGEX "\\.cpp$")
+  list(APPEND sources ${names})
+  string(REGEX REPLACE "^\\| `([a-z0-9_]+)\\.h`.*" "\\1" header "${row}")
+  list(APPEND headers ${header}.h)
+  list(FILTER names INCLUDE REGEX "_(x11|win32|null|posix)\\.cpp$")
+  if(names AND NOT header MATCHES "_(x11|win32)$")
+    list(APPEND seams ${header})
+  endif()
+endforeach()
+file(GLOB actual_headers RELATIVE "${ROOT}/src/platform" "${ROOT}/src/platform/*.h")
+file(GLOB actual_sources RELATIVE "${ROOT}/src/platform" "${ROOT}/src/platform/*.cpp")
+compare("HACKING's seam table (headers)" "${headers}" "${actual_headers}")
+compare("HACKING's seam table (sources)" "${sources}" "${actual_sources}")
+
+string(REGEX MATCHALL "`[a-z0-9_]+`" named "${platform_row}")
+list(TRANSFORM named REPLACE "`" "")
+compare("HACKING's platform row" "${named}" "${seams}")
+
+if(problems)
+  message(FATAL_ERROR "the docs do not match the tree:${problems}")
+endif()
+list(LENGTH folders folder_count)
+list(LENGTH actual_headers header_count)
+message(STATUS "HACKING and README match the tree: ${folder_count} folders, ${header_count} platform headers")

@@ -9,6 +9,7 @@
 #include "lang/language_file.h"
 #include "lang/language_table.h"
 #include "lang/window_texts.h"
+#include "reference_lines.h"
 
 namespace {
 
@@ -40,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     trelvo::LanguageTable table = trelvo::ResetLanguageTable();
     trelvo::LoadLanguage(path, table);
-    const std::size_t lines = trelvo::SplitTextLines(content).size();
+    const auto reference = trelvo::fuzz::ReferenceLines(content, false);
+    if (!reference)
+        return 0;  // an odd UTF-16 file: the text_lines target holds its reading
+    const std::size_t lines = reference->size();
     if (lines == 0) {
         Check(table.size() == 1 && table[0].Code.empty(), "an empty file leaves the table");
     } else {

@@ -8,6 +8,7 @@
 #include "formats/text_lines.h"
 #include "fuzz_files.h"
 #include "player/script_loader.h"
+#include "reference_lines.h"
 
 using trelvo::fuzz::Check;
 
@@ -23,7 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // targets of their own.
     const bool timed =
         trelvo::FormatRow(trelvo::OpenSubtitleFile(path).format).openEntries != nullptr;
-    const std::size_t lines = trelvo::SplitTextLines(content).size();
+    // An odd UTF-16 file fails at the line after those ended before its last byte.
+    const auto reference = trelvo::fuzz::ReferenceLines(content, true);
+    const std::size_t lines =
+        reference
+            ? reference->size()
+            : trelvo::fuzz::ReferenceLines(content.substr(0, content.size() - 1), false)->size() +
+                  1;
     if (timed) {
         Check(outcome.failure != trelvo::ReadFailureKind::CannotOpen, "a regular file opens");
     } else if (outcome.Ok()) {

@@ -9,7 +9,9 @@
 #include "cli/command_line.h"
 #include "formats/file_names.h"
 #include "formats/number_text.h"
+#include "formats/text_lines.h"
 #include "formats/text_rules.h"
+#include "platform/text_encoding.h"
 #include "player/exact_simulation.h"
 #include "player/playback_simulation.h"
 #include "tools/convert.h"
@@ -26,8 +28,10 @@ constexpr std::string_view kUsage =
     "usage: trelvo-tools retime FILE --from RATE --to RATE [--delay CLOCK]\n"
     "       trelvo-tools merge PART1 PART2\n"
     "       trelvo-tools estimate FILE --duration CLOCK\n"
-    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK] [--exact]\n"
-    "       trelvo-tools convert FILE --fps RATE [--to srt|sub]\n"
+    "       trelvo-tools schedule FILE --fps RATE [--start CLOCK] [--exact] [--encoding NAME]\n"
+    "                              [--verbose]\n"
+    "       trelvo-tools convert FILE --fps RATE [--to srt|sub] [--to-utf8 [--encoding NAME]]\n"
+    "                             [--verbose]\n"
     "       trelvo-tools --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -45,11 +49,17 @@ constexpr std::string_view kHelp =
     "            shown together (about 40 bytes per entry are held to order them)\n"
     "  convert   writes FILE in the other format beside it, the extension replaced\n"
     "            (film.sub -> film.srt, film.srt -> film.sub); WebVTT and SubStation\n"
-    "            Alpha to SubRip, or to MicroDVD with --to sub; never overwrites a file\n"
+    "            Alpha to SubRip, or to MicroDVD with --to sub; never overwrites a file;\n"
+    "            the text bytes are kept (UTF-16 stays UTF-16) unless --to-utf8\n"
     "\n"
     "FILE is MicroDVD ({start}{end}text), SubRip (.srt), WebVTT (.vtt) or SubStation\n"
     "Alpha (.ssa, .ass), told apart by its first lines; retime and merge write the\n"
-    "format read (MicroDVD or SubRip; SubRip delays to the millisecond: 0.5, -1.25).\n"
+    "format read (MicroDVD or SubRip; SubRip delays to the millisecond: 0.5, -1.25)\n"
+    "and keep the text bytes.\n"
+    "The encoding of the text (for schedule and --to-utf8) is worked out from the\n"
+    "file: a byte-order mark, valid UTF-8, a detector, the code page of the user's\n"
+    "language, else WINDOWS-1252; --encoding NAME (CP1251, GB18030...) sets it for\n"
+    "files without a UTF-16 mark. --verbose says on standard error which was used.\n"
     "\n"
     "RATE is a number (23.976); CLOCK is seconds, M:S or H:M:S (-5, 1:30, 1:02:03).\n"
     "Exit status: 0 done, 1 the work failed (partial output is kept), 2 usage error.\n";
@@ -80,6 +90,13 @@ int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
     return failure ? Report(err, *failure) : kExitOk;
 }
 
+// Says which encoding a file was read in, when asked to.
+void TellEncoding(const CommandLine& line, const std::string& file, std::string_view encoding,
+                  std::ostream& err) {
+    if (line.options.contains("verbose"))
+        err << kProgram << ": " << file << ": encoding " << encoding << '\n';
+}
+
 int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string& file = line.files[0];
     if (!IsPlainFile(file))
@@ -91,9 +108,17 @@ int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
                                  : to == "srt" ? ConvertTarget::SubRip
                                                : ConvertTarget::MicroDvd;
     const double rate = ReadNumber(TrimBlanks(line.Option("fps", "")));
+    std::string toUtf8From;
+    if (line.options.contains("to-utf8")) {
+        toUtf8From = FileEncoding(file, line.Option("encoding", ""));
+        TellEncoding(line, file, toUtf8From, err);
+    } else {
+        const std::string_view mark = NameOf(TextLineReader(file).Encoding());
+        TellEncoding(line, file, mark.empty() ? "8-bit or UTF-8, bytes kept" : mark, err);
+    }
     ConvertNotes notes;
     const auto failure = ConvertFile(
-        file, rate, [] {}, target, &notes);
+        file, rate, [] {}, target, &notes, toUtf8From);
     if (failure)
         return Report(err, *failure);
     if (notes.clampedEntries > 0)
@@ -153,8 +178,12 @@ std::string OneLine(std::string_view text) {
 template <typename Simulation>
 int PrintSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const std::string& file = line.files[0];
-    Simulation simulation(file, line.Option("fps", ""), line.Option("start", "0"));
+    if (file.empty())
+        return Report(err, {ToolFailureKind::EmptyName, {}});
+    Simulation simulation(file, line.Option("fps", ""), line.Option("start", "0"),
+                          line.Option("encoding", ""));
     simulation.Run();
+    TellEncoding(line, file, simulation.Encoding(), err);
     if (simulation.Refusal())
         return ReportRefusal(err, file, *simulation.Refusal());
     for (const PlaybackEvent& event : simulation.Events()) {
@@ -192,8 +221,12 @@ const std::vector<Command>& Commands() {
         {"retime", {1, {"from", "to"}, {"delay"}}, RunRetime},
         {"merge", {2, {}, {}}, RunMerge},
         {"estimate", {1, {"duration"}, {}}, RunEstimate},
-        {"schedule", {1, {"fps"}, {"start", "exact"}, {"exact"}}, RunSchedule},
-        {"convert", {1, {"fps"}, {"to"}}, RunConvert},
+        {"schedule",
+         {1, {"fps"}, {"start", "exact", "encoding", "verbose"}, {"exact", "verbose"}},
+         RunSchedule},
+        {"convert",
+         {1, {"fps"}, {"to", "encoding", "to-utf8", "verbose"}, {"to-utf8", "verbose"}},
+         RunConvert},
     };
     return commands;
 }
@@ -237,6 +270,9 @@ int RunToolsCommand(std::span<const std::string_view> args, std::string_view ver
         const auto line = ParseCommandLine(args.subspan(1), known.shape, error);
         if (!line)
             return UsageFailure(err, error);
+        if (const std::string encoding = line->Option("encoding", "");
+            !encoding.empty() && !IsKnownEncoding(encoding))
+            return UsageFailure(err, "unknown encoding " + encoding);
         return RunCaught(known, *line, out, err);
     }
     return UsageFailure(err, "unknown command " + std::string(command));

@@ -19,6 +19,8 @@ std::string_view ReadFailureReason(ReadFailureKind kind) {
             return "line too long (more than 8 MiB)";
         case ReadFailureKind::EntryTooLong:
             return "SubRip entry text too long (more than 8 MiB)";
+        case ReadFailureKind::OddUtf16Length:
+            return "a UTF-16 file cut in the middle of a character (odd length)";
         case ReadFailureKind::MalformedLine:
             return "malformed line (a field without its closing brace)";
         case ReadFailureKind::BadFrameRate:

@@ -15,6 +15,7 @@ enum class ReadFailureKind {
     ReadError,             // the system failed a read
     LineTooLong,           // a line longer than kMaxSubtitleLineBytes
     EntryTooLong,          // SubRip: an entry's text lines longer than that together
+    OddUtf16Length,        // a file with a UTF-16 mark cut in the middle of a character
     MalformedLine,         // MicroDVD: a line without the "}" of one of its fields
     BadFrameRate,          // MicroDVD in the player: the rate reads 0, or a second is out of range
     BarTooFar,             // MicroDVD in the player: a "|" at position 32,767 or later

@@ -116,7 +116,7 @@ std::optional<std::vector<std::string_view>> SplitFields(std::string_view value,
 
 class SubStationEntries final : public TimedEntryReader {
 public:
-    explicit SubStationEntries(RegularFile file) : lines_(std::move(file), LineEnds::AnyEnding) {}
+    explicit SubStationEntries(RegularFile file) : lines_(std::move(file)) {}
 
     bool Next(TimedEntry& entry) override {
         while (!failure_ && ReadLine()) {

@@ -36,9 +36,9 @@ private:
 
 }  // namespace
 
-SubRipReader::SubRipReader(const std::string& path) : lines_(path, LineEnds::AnyEnding) {}
+SubRipReader::SubRipReader(const std::string& path) : lines_(path) {}
 
-SubRipReader::SubRipReader(RegularFile file) : lines_(std::move(file), LineEnds::AnyEnding) {}
+SubRipReader::SubRipReader(RegularFile file) : lines_(std::move(file)) {}
 
 bool SubRipReader::ReadLine() {
     if (!lines_.ReadLine(line_))

@@ -43,6 +43,7 @@ public:
     bool Next(SubRipEntry& entry);
     const std::optional<ReadFailure>& Failure() const { return failure_; }
     bool HasByteOrderMark() const { return byteOrderMark_; }
+    TextEncoding Encoding() const { return lines_.Encoding(); }
     // The 1-based line of the last entry's time line.
     std::int64_t TimeLineNumber() const { return timeLineNumber_; }
 

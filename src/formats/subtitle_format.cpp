@@ -8,6 +8,7 @@
 #include "formats/subrip.h"
 #include "formats/subrip_reader.h"
 #include "formats/subrip_tags.h"
+#include "formats/utf16_text.h"
 #include "formats/webvtt_reader.h"
 
 namespace trelvo {
@@ -92,6 +93,14 @@ OpenedSubtitleFile OpenSubtitleFile(const std::string& path) {
         return opened;
     }
     std::string_view text(bytes.data(), got);
+    // A UTF-16 file is told by the text it holds, as its readers will see it.
+    std::string decoded;
+    opened.encoding = EncodingOfMark(text);
+    if (opened.encoding != TextEncoding::Bytes) {
+        Utf16Decoder decoder(opened.encoding);
+        decoder.Decode(text.substr(MarkOf(opened.encoding).size()), decoded);
+        text = decoded;
+    }
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     FileOpening opening;

@@ -13,6 +13,7 @@
 #include "formats/file_opening.h"
 #include "formats/read_failure.h"
 #include "formats/timed_entries.h"
+#include "formats/utf16_text.h"
 
 namespace trelvo {
 
@@ -37,7 +38,8 @@ const SubtitleFormatRow& FormatRow(SubtitleFormat format);
 struct OpenedSubtitleFile {
     RegularFile file;  // open at its start, unless failure is set
     SubtitleFormat format = SubtitleFormat::Blank;
-    std::optional<ReadFailure> failure;  // CannotOpen, NotRegularFile or ReadError
+    std::optional<ReadFailure> failure;           // CannotOpen, NotRegularFile or ReadError
+    TextEncoding encoding = TextEncoding::Bytes;  // UTF-16 when its mark opens the file
 };
 
 // Opens path once and tells its format from the first non-blank line (after a UTF-8 byte-order

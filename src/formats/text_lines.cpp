@@ -11,17 +11,59 @@ constexpr std::size_t kMinBufferSize = 4096;
 
 }  // namespace
 
-TextLineReader::TextLineReader(const std::string& path, LineEnds ends, std::size_t maxLineBytes)
-    : TextLineReader(RegularFile(path, RegularFile::Access::Read), ends, maxLineBytes) {}
+TextLineReader::TextLineReader(const std::string& path, BlankLinesAtEnd blanks,
+                               std::size_t maxLineBytes)
+    : TextLineReader(RegularFile(path, RegularFile::Access::Read), blanks, maxLineBytes) {}
 
-TextLineReader::TextLineReader(RegularFile file, LineEnds ends, std::size_t maxLineBytes)
-    : file_(std::move(file)), ends_(ends), maxLineBytes_(maxLineBytes) {
+TextLineReader::TextLineReader(RegularFile file, BlankLinesAtEnd blanks, std::size_t maxLineBytes)
+    : file_(std::move(file)), blanks_(blanks), maxLineBytes_(maxLineBytes) {
     if (!file_.IsOpen())
         return;
     // A small file needs no more than its own size (the +1 meets its end in the same read).
     bufferSize_ = static_cast<std::size_t>(
         std::clamp<std::uint64_t>(file_.Length() + 1, kMinBufferSize, kTextBufferSize));
-    buffer_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
+    buffer_.resize(bufferSize_);
+    // The first read finds the mark, so that a writer can take the encoding before any line.
+    Refill();
+}
+
+std::ptrdiff_t TextLineReader::ReadPiece() {
+    if (!started_) {
+        started_ = true;
+        const std::ptrdiff_t got = file_.Read(buffer_.data(), bufferSize_);
+        if (got <= 0)
+            return got;
+        const std::string_view first(buffer_.data(), static_cast<std::size_t>(got));
+        encoding_ = EncodingOfMark(first);
+        if (encoding_ == TextEncoding::Bytes)
+            return got;
+        raw_ = std::make_unique_for_overwrite<char[]>(bufferSize_);
+        decoder_.emplace(encoding_);
+        const std::string rest(first.substr(MarkOf(encoding_).size()));
+        buffer_.clear();
+        decoder_->Decode(rest, buffer_);
+        if (!buffer_.empty())
+            return static_cast<std::ptrdiff_t>(buffer_.size());
+        // Only the mark (or a single unit's first byte) so far: read on.
+    }
+    if (!decoder_)
+        return file_.Read(buffer_.data(), bufferSize_);
+    for (;;) {
+        const std::ptrdiff_t got = file_.Read(raw_.get(), bufferSize_);
+        if (got < 0)
+            return got;
+        buffer_.clear();
+        if (got == 0) {
+            if (!decoder_->Finish(buffer_)) {
+                oddUtf16Length_ = true;
+                return -1;
+            }
+            return static_cast<std::ptrdiff_t>(buffer_.size());
+        }
+        decoder_->Decode({raw_.get(), static_cast<std::size_t>(got)}, buffer_);
+        if (!buffer_.empty())
+            return static_cast<std::ptrdiff_t>(buffer_.size());
+    }
 }
 
 bool TextLineReader::Refill() {
@@ -30,7 +72,7 @@ bool TextLineReader::Refill() {
     begin_ = 0;
     end_ = 0;
     noLineFeedInBuffer_ = false;
-    const std::ptrdiff_t got = file_.Read(buffer_.get(), bufferSize_);
+    const std::ptrdiff_t got = ReadPiece();
     if (got < 0)
         failed_ = true;
     else
@@ -56,8 +98,6 @@ bool TextLineReader::Append(std::string& line, const char* data, std::size_t siz
 }
 
 const char* TextLineReader::FindLineEnd(const char* data, std::size_t size) {
-    if (ends_ == LineEnds::CrOrCrLf)
-        return static_cast<const char*>(std::memchr(data, '\r', size));
     // The CR search stops at the LF found, and a buffer known to hold no LF is not searched
     // again: either search alone would run to the buffer's end on every line of a file that
     // never holds its byte.
@@ -71,7 +111,7 @@ const char* TextLineReader::FindLineEnd(const char* data, std::size_t size) {
     return cr ? cr : lf;
 }
 
-bool TextLineReader::ReadLine(std::string& line) {
+bool TextLineReader::ReadAnyLine(std::string& line) {
     line.clear();
     if (!file_.IsOpen() || failed_)
         return false;
@@ -82,7 +122,7 @@ bool TextLineReader::ReadLine(std::string& line) {
                 return started && !failed_;
             continue;
         }
-        const char* data = buffer_.get() + begin_;
+        const char* data = buffer_.data() + begin_;
         const std::size_t available = end_ - begin_;
         const char* ending = FindLineEnd(data, available);
         if (!ending) {
@@ -107,16 +147,56 @@ bool TextLineReader::ReadLine(std::string& line) {
     }
 }
 
-TextLineWriter::TextLineWriter(RegularFile file) : TextLineWriter(OutputFile(std::move(file))) {}
-
-TextLineWriter::TextLineWriter(OutputFile output) : output_(std::move(output)) {
-    if (output_.IsOpen())
-        buffer_ = std::make_unique_for_overwrite<char[]>(kTextBufferSize);
+bool TextLineReader::ReadLine(std::string& line) {
+    if (heldBlankLines_ > 0) {
+        --heldBlankLines_;
+        line.clear();
+        return true;
+    }
+    if (heldLine_) {
+        line = std::move(*heldLine_);
+        heldLine_.reset();
+        return true;
+    }
+    if (!ReadAnyLine(line))
+        return false;
+    if (!line.empty() || blanks_ == BlankLinesAtEnd::Kept)
+        return true;
+    // An empty line is a line only when a line that is not empty follows the run it opens; a
+    // failure within the run gives the run back first, so the failure keeps its own line.
+    std::uint64_t run = 1;
+    std::string next;
+    while (ReadAnyLine(next)) {
+        if (!next.empty()) {
+            heldLine_ = std::move(next);
+            heldBlankLines_ = run - 1;
+            return true;
+        }
+        ++run;
+    }
+    if (!failed_)
+        return false;
+    heldBlankLines_ = run - 1;
+    return true;
 }
 
-TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite)
+TextLineWriter::TextLineWriter(RegularFile file, TextEncoding encoding)
+    : TextLineWriter(OutputFile(std::move(file)), encoding) {}
+
+TextLineWriter::TextLineWriter(OutputFile output, TextEncoding encoding)
+    : output_(std::move(output)), encoding_(encoding) {
+    if (!output_.IsOpen())
+        return;
+    buffer_ = std::make_unique_for_overwrite<char[]>(kTextBufferSize);
+    const std::string_view mark = MarkOf(encoding_);
+    std::copy(mark.begin(), mark.end(), buffer_.get());  // no mark: nothing (memcpy of null)
+    used_ = mark.size();
+}
+
+TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite, TextEncoding encoding)
     : TextLineWriter(
-          OutputFile(path, overwrite == Overwrite::Allowed ? Replace::Existing : Replace::Never)) {}
+          OutputFile(path, overwrite == Overwrite::Allowed ? Replace::Existing : Replace::Never),
+          encoding) {}
 
 TextLineWriter::~TextLineWriter() { output_.Discard(); }
 
@@ -127,22 +207,27 @@ bool TextLineWriter::Flush() {
     return !failed_;
 }
 
+bool TextLineWriter::WriteBytes(std::string_view bytes) {
+    if (used_ + bytes.size() > kTextBufferSize && !Flush())
+        return false;
+    if (bytes.size() > kTextBufferSize) {
+        failed_ = !output_.File().Write(bytes.data(), bytes.size());
+        return !failed_;
+    }
+    std::copy(bytes.begin(), bytes.end(), buffer_.get() + used_);
+    used_ += bytes.size();
+    return true;
+}
+
 bool TextLineWriter::WriteLine(std::string_view line) {
     if (!output_.IsOpen() || failed_)
         return false;
-    const std::size_t needed = line.size() + 2;
-    if (used_ + needed > kTextBufferSize && !Flush())
-        return false;
-    if (needed > kTextBufferSize) {
-        failed_ =
-            !output_.File().Write(line.data(), line.size()) || !output_.File().Write("\r\n", 2);
-        return !failed_;
-    }
-    std::memcpy(buffer_.get() + used_, line.data(), line.size());
-    buffer_[used_ + line.size()] = '\r';
-    buffer_[used_ + line.size() + 1] = '\n';
-    used_ += needed;
-    return true;
+    if (encoding_ == TextEncoding::Bytes)
+        return WriteBytes(line) && WriteBytes("\r\n");
+    encoded_.clear();
+    AppendUtf8AsUtf16(line, encoding_, encoded_);
+    AppendUtf8AsUtf16("\r\n", encoding_, encoded_);
+    return WriteBytes(encoded_);
 }
 
 bool TextLineWriter::Close() {
@@ -157,19 +242,23 @@ bool TextLineWriter::Close() {
     return !failed_;
 }
 
-std::vector<std::string> SplitTextLines(std::string_view text) {
+std::vector<std::string> SplitTextLines(std::string_view text, BlankLinesAtEnd blanks) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t cr = text.find('\r', start);
-        if (cr == std::string_view::npos) {
+        const std::size_t ending = text.find_first_of("\r\n", start);
+        if (ending == std::string_view::npos) {
             lines.emplace_back(text.substr(start));
             break;
         }
-        lines.emplace_back(text.substr(start, cr - start));
-        start = cr + 1;
-        if (start < text.size() && text[start] == '\n')
+        lines.emplace_back(text.substr(start, ending - start));
+        start = ending + 1;
+        if (text[ending] == '\r' && start < text.size() && text[start] == '\n')
             ++start;
+    }
+    if (blanks == BlankLinesAtEnd::Dropped) {
+        while (!lines.empty() && lines.back().empty())
+            lines.pop_back();
     }
     return lines;
 }

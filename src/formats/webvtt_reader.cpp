@@ -96,7 +96,7 @@ constexpr std::array kEntities = {
 
 class WebVttEntries final : public TimedEntryReader {
 public:
-    explicit WebVttEntries(RegularFile file) : lines_(std::move(file), LineEnds::AnyEnding) {}
+    explicit WebVttEntries(RegularFile file) : lines_(std::move(file)) {}
 
     bool Next(TimedEntry& entry) override {
         if (failure_)

@@ -26,7 +26,7 @@ LanguageEntry EntryOfLine(std::string_view line) {
 
 void LoadLanguage(const std::string& path, LanguageTable& table) {
     // Entries keep only their first 100 characters, so a long line costs memory only while read.
-    TextLineReader reader(path, LineEnds::CrOrCrLf, kUnboundedLines);
+    TextLineReader reader(path, BlankLinesAtEnd::Kept, kUnboundedLines);
     if (!reader.IsOpen())
         return;
     LanguageTable loaded;

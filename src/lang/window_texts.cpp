@@ -56,7 +56,7 @@ constexpr std::array<ControlText, 1> kMainWindowTiming = {{
 
 // The added sections: names where neither a caption nor a label says what a control is, and a
 // description of what each control does.
-constexpr std::array<ControlText, 12> kMainWindowAdded = {{
+constexpr std::array<ControlText, 13> kMainWindowAdded = {{
     {"ImgFont", AccessibleDescription, "Elige la fuente de los subtitulos (Ctrl+1)"},
     {"ImgBot", AccessibleDescription, "Muestra las teclas que controlan los subtitulos (Ctrl+2)"},
     {"ImgFus", AccessibleDescription,
@@ -74,6 +74,8 @@ constexpr std::array<ControlText, 12> kMainWindowAdded = {{
      "Inicia los subtitulos; la tecla X lo hace desde cualquier ventana"},
     {"ChkExact", AccessibleDescription,
      "Un archivo MicroDVD se muestra al milisegundo, como un SubRip"},
+    {"CmbEncoding", AccessibleDescription,
+     "Como leer los caracteres de los subtitulos; Automatica los deduce del archivo"},
 }};
 
 constexpr std::array<ControlText, 1> kKeysHelpAdded = {{
@@ -106,6 +108,13 @@ constexpr std::array<ControlText, 7> kMergerAdded = {{
     {"BtnFusionar", AccessibleDescription, "Escribe las dos partes unidas junto a la parte 1"},
 }};
 
+// The combo box's caption is its first item, Automatic.
+constexpr std::array<ControlText, 3> kEncodingChoice = {{
+    {"LblEncoding", Caption, "Codificacion del texto"},
+    {"CmbEncoding", Caption, "Automatica"},
+    {"CmbEncoding", ToolTip, "Como leer los caracteres de los subtitulos"},
+}};
+
 }  // namespace
 
 std::span<const ControlText> ControlTexts(int windowNumber) {
@@ -120,6 +129,8 @@ std::span<const ControlText> ControlTexts(int windowNumber) {
             return kLanguageChooser;
         case 6:
             return kMerger;
+        case kEncodingSection:
+            return kEncodingChoice;
         case kMainWindowTimingSection:
             return kMainWindowTiming;
         case 1 + kAddedSectionOffset:

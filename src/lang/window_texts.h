@@ -28,8 +28,12 @@ inline constexpr std::uint8_t kMainWindowTimingSection = 14;
 // without them keeps its meaning.
 inline constexpr int kAddedSectionOffset = 100;
 
-// The control list of window 1, 3, 4, 5 or 6, of kMainWindowTimingSection, or of the added
-// sections (101 ...); empty for every other number.
+// The section of the main window's encoding choice: after the windows' sections, so that
+// language files written before it keep their meaning.
+inline constexpr std::uint8_t kEncodingSection = 10;
+
+// The control list of window 1, 3, 4, 5 or 6, of kEncodingSection, of
+// kMainWindowTimingSection, or of the added sections (101 ...); empty for every other number.
 std::span<const ControlText> ControlTexts(int windowNumber);
 
 // The built-in text of one control of one window; empty when the window has no such entry.

@@ -8,15 +8,16 @@
 namespace trelvo {
 
 ExactSimulation::ExactSimulation(std::string fileBoxText, std::string frameRateText,
-                                 std::string startText)
+                                 std::string startText, std::string encodingChoice)
     : boxes_{std::move(fileBoxText), std::move(frameRateText), std::move(startText),
-             FrameTimes::Milliseconds},
+             FrameTimes::Milliseconds, std::move(encodingChoice)},
       engine_(state_, *this, *this) {}
 
 void ExactSimulation::Run() {
     const std::optional<PlayStart> start = SettlePlayStart(boxes_, state_.Subtitles);
     if (!start)
         return;
+    encoding_ = start->encoding;
     if (const std::optional<PlayRefusal> why = engine_.Play(*start, filmClock_))
         refusal_ = PlaybackRefusal{*why, start->load};
 }

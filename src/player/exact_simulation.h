@@ -16,8 +16,9 @@ namespace trelvo {
 class ExactSimulation : private PlaybackLoop, private PlaybackView {
 public:
     // The texts of the file box, the frame-rate box and the start-time box; a MicroDVD file is
-    // read in milliseconds, as the exact way plays it.
-    ExactSimulation(std::string fileBoxText, std::string frameRateText, std::string startText);
+    // read in milliseconds, as the exact way plays it. encodingChoice as in PlayBoxes.
+    ExactSimulation(std::string fileBoxText, std::string frameRateText, std::string startText,
+                    std::string encodingChoice = {});
 
     // Runs the start sequence to the end of playback.
     void Run();
@@ -26,6 +27,8 @@ public:
     // once lists the clears first.
     const std::vector<PlaybackEvent>& Events() const { return events_; }
     const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
+    // The encoding the file was read in (FileEncoding), once Run has loaded it.
+    const std::string& Encoding() const { return encoding_; }
 
 private:
     double ClockSeconds() override { return clock_; }
@@ -50,6 +53,7 @@ private:
     std::vector<std::uint32_t> recorded_;  // the entries on the bar as recorded so far
     std::vector<PlaybackEvent> events_;
     std::optional<PlaybackRefusal> refusal_;
+    std::string encoding_;
 };
 
 }  // namespace trelvo

@@ -67,6 +67,7 @@ void Form5::Command1_Click() {
     ApplyWindowTexts(table, kMainWindowNumber, mainWindowTexts_);
     ApplyLanguage(table, kMainWindowTimingSection, mainWindowTexts_);
     UseToolkitTranslation(LanguageLocale(table));
+    ApplyLanguage(table, kEncodingSection, mainWindowTexts_);
     SaveLanguageChoice(context_.SettingsFolder(), name);
 }
 

@@ -132,6 +132,7 @@ void Form1::BuildControls() {
     BtnAyu->hide();  // never shown: the keys picture runs its handler
     Label4 = MakeAutoSizeLabel(this, "Label4", QStringLiteral("V " TRELVO_VERSION), 4440, 1920);
 
+    BuildEncodingChoice();
     BuildTimingControls();
 
     setTabOrder(TxtFileName, BtnExam);
@@ -144,6 +145,7 @@ void Form1::BuildControls() {
     setTabOrder(ImgFus, ImgLan);
     setTabOrder(ImgLan, ImgSinc);
     setTabOrder(ImgSinc, ChkExact);
+    setTabOrder(ChkExact, CmbEncoding);
     // Each label names its box to a screen reader.
     Label1->setBuddy(TxtFileName);
     Label2->setBuddy(CmbFrameRate);
@@ -180,6 +182,7 @@ void Form1::Form_Load() {
                        context_.state.Languages);
     ApplyWindowTexts(context_.state.Languages, kMainWindowNumber, texts_);
     ApplyLanguage(context_.state.Languages, kMainWindowTimingSection, texts_);
+    ApplyLanguage(context_.state.Languages, kEncodingSection, texts_);
     LoadTimingChoice();
     UseToolkitTranslation(LanguageLocale(context_.state.Languages));
 }

@@ -56,6 +56,8 @@ public:
     void ImgLan_Click();
     void ImgSinc_Click();
     void TmrKey_Timer();
+    // The encoding choice changed: remembered in the user's preferences (main_window_encoding).
+    void CmbEncoding_Click();
     void ChkExact_Click();  // remembers the choice at once
 
     // Puts path in the file box as choosing it with "..." does; nothing plays until started.
@@ -98,6 +100,13 @@ private:
     // The one failure message, with the hotkey quiet while it is up.
     void ReportCannotPlay(const std::string& cause);
     void BuildControls();
+    // The encoding choice (main_window_encoding.cpp): built beside the file box, filled with
+    // Automatic first and common encodings, set from the user's preferences.
+    void BuildEncodingChoice();
+    // "" for Automatic, else the chosen encoding's name.
+    std::string EncodingChoice() const;
+    // Shows which encoding the file played was read in.
+    void ShowEncodingUsed(const std::string& encoding);
     void FillFrameRates();
     // The hotkey timer's enabled state: while on, X is watched and its presses run the tick.
     void SetHotkeyOn(bool on);
@@ -128,6 +137,9 @@ private:
     QPushButton* BtnAyu;
     QLabel* Label4;
     QTimer* TmrKey;
+    QLabel* LblEncoding;
+    QComboBox* CmbEncoding;
+    QLabel* LblEncodingUsed;
     QCheckBox* ChkExact;
 
     WindowContext& context_;

@@ -33,7 +33,8 @@ std::string BoxBytes(const QLineEdit* box) { return QFile::encodeName(box->text(
 std::string Form1::FileBoxText() const { return BoxBytes(TxtFileName); }
 
 PlayBoxes Form1::ReadPlayBoxes() const {
-    return {FileBoxText(), CmbFrameRate->currentText().toStdString(), BoxBytes(TxtStartHs)};
+    return {FileBoxText(), CmbFrameRate->currentText().toStdString(), BoxBytes(TxtStartHs),
+            FrameTimes::WholeSeconds, EncodingChoice()};
 }
 
 void Form1::BtnPlay_Click() {
@@ -54,6 +55,7 @@ void Form1::BtnPlay_Click() {
     }
     if (!start)
         return;
+    ShowEncodingUsed(start->encoding);
     if (const std::optional<PlayRefusal> why = PlaySettled(*start)) {
         // The file and, for a faulty line, its number; a start time out of range has no place.
         ReportCannotPlay(*why == PlayRefusal::StartTimeOutOfRange

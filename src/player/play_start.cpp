@@ -1,6 +1,8 @@
 #include "player/play_start.h"
 
 #include "formats/clock_text.h"
+#include "formats/text_rules.h"
+#include "platform/text_encoding.h"
 
 namespace trelvo {
 
@@ -9,8 +11,10 @@ std::optional<PlayStart> SettlePlayStart(const PlayBoxes& boxes, SubtitleList& s
     if (boxes.fileBoxText.empty())
         return std::nullopt;
     PlayStart start;
+    start.encoding =
+        FileEncoding(std::string(TrimBlanks(boxes.fileBoxText)), boxes.encodingChoice, progress);
     start.load = LoadSubtitles(boxes.fileBoxText, boxes.frameRateText, subtitles, progress,
-                               boxes.frameTimes);
+                               boxes.frameTimes, start.encoding);
     start.startSecond = ParseClockText(boxes.startText);
     return start;
 }

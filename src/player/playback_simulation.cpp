@@ -7,14 +7,16 @@
 namespace trelvo {
 
 PlaybackSimulation::PlaybackSimulation(std::string fileBoxText, std::string frameRateText,
-                                       std::string startText)
-    : boxes_{std::move(fileBoxText), std::move(frameRateText), std::move(startText)},
+                                       std::string startText, std::string encodingChoice)
+    : boxes_{std::move(fileBoxText), std::move(frameRateText), std::move(startText),
+             FrameTimes::WholeSeconds, std::move(encodingChoice)},
       engine_(state_, *this, *this) {}
 
 void PlaybackSimulation::Run() {
     const std::optional<PlayStart> start = SettlePlayStart(boxes_, state_.Subtitles);
     if (!start)
         return;
+    encoding_ = start->encoding;
     if (const std::optional<PlayRefusal> why = engine_.BtnPlay_Click(*start))
         refusal_ = PlaybackRefusal{*why, start->load};
 }

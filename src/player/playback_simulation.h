@@ -30,8 +30,10 @@ struct PlaybackRefusal {
 
 class PlaybackSimulation : private PlaybackLoop, private PlaybackView {
 public:
-    // The texts of the file box, the frame-rate box and the start-time box.
-    PlaybackSimulation(std::string fileBoxText, std::string frameRateText, std::string startText);
+    // The texts of the file box, the frame-rate box and the start-time box, and the encoding
+    // chosen for the file ("" for automatic).
+    PlaybackSimulation(std::string fileBoxText, std::string frameRateText, std::string startText,
+                       std::string encodingChoice = {});
 
     // Runs the start sequence to the end of playback.
     void Run();
@@ -39,6 +41,8 @@ public:
     const std::vector<PlaybackEvent>& Events() const { return events_; }
     // Set when the engine refused to play.
     const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
+    // The encoding the file was read in (FileEncoding), once Run has loaded it.
+    const std::string& Encoding() const { return encoding_; }
     // How often the engine yielded: the work a run took, whatever span it simulated.
     std::int64_t Passes() const { return passes_; }
 
@@ -67,6 +71,7 @@ private:
     std::vector<PlaybackEvent> events_;
     std::optional<PlaybackRefusal> refusal_;
     std::int64_t passes_ = 0;
+    std::string encoding_;
 };
 
 }  // namespace trelvo

@@ -6,6 +6,7 @@
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
+#include "platform/text_encoding.h"
 
 namespace trelvo {
 namespace {
@@ -38,7 +39,8 @@ private:
 };
 
 LoadOutcome LoadTimedEntries(TimedEntryReader& reader, const SubtitleFormatRow& row,
-                             SubtitleList& subtitles, ProgressPacer& pacer) {
+                             std::string_view encoding, SubtitleList& subtitles,
+                             ProgressPacer& pacer) {
     TimedEntry read;
     while (reader.Next(read)) {
         const auto start = SecondOf(read.startMs);
@@ -46,9 +48,10 @@ LoadOutcome LoadTimedEntries(TimedEntryReader& reader, const SubtitleFormatRow& 
         if (!start || !end)
             return {ReadFailureKind::BadFrameRate, read.line};
         pacer.Count(read.text.size() + kTimeLineBytes);
-        subtitles.push_back({static_cast<double>(*start), static_cast<double>(*end),
-                             row.plainText ? row.plainText(read.text) : std::move(read.text)},
-                            read.startMs, read.endMs);
+        subtitles.push_back(
+            {static_cast<double>(*start), static_cast<double>(*end),
+             DecodeForDisplay(row.plainText ? row.plainText(read.text) : read.text, encoding)},
+            read.startMs, read.endMs);
     }
     if (const auto failure = reader.Failure())
         return {failure->kind, failure->line};
@@ -88,18 +91,21 @@ std::optional<std::string> BarsToBreaks(std::string_view text) {
     return result;
 }
 
-LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
-                          SubtitleList& subtitles, const LoadProgress& progress,
-                          FrameTimes frameTimes) {
+namespace {
+
+// LoadSubtitles once the file's encoding is known.
+LoadOutcome LoadDecoded(const std::string& path, std::string_view frameRateText,
+                        const std::string& encoding, SubtitleList& subtitles,
+                        const LoadProgress& progress, FrameTimes frameTimes) {
     subtitles.clear();
     ProgressPacer pacer(progress);
-    const std::string path(TrimBlanks(fileBoxText));
     OpenedSubtitleFile opened = OpenSubtitleFile(path);
     if (opened.failure)
         return {opened.failure->kind, opened.failure->line};
     const SubtitleFormatRow& row = FormatRow(opened.format);
     if (row.openEntries)
-        return LoadTimedEntries(*row.openEntries(std::move(opened.file)), row, subtitles, pacer);
+        return LoadTimedEntries(*row.openEntries(std::move(opened.file)), row, encoding, subtitles,
+                                pacer);
     TextLineReader reader{std::move(opened.file)};
     const double rate = ReadNumber(frameRateText);
     std::string line;
@@ -127,17 +133,31 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
         auto text = BarsToBreaks(fields->rest);
         if (!text)
             return failAt(ReadFailureKind::BarTooFar);
-        entry.text = std::move(*text);
+        entry.text = DecodeForDisplay(*text, encoding);
         if (frameTimes == FrameTimes::Milliseconds)
             subtitles.push_back(entry, FrameMs(fields->start, rate), FrameMs(fields->end, rate));
         else
             subtitles.push_back(entry);
         pacer.Count(line.size() + 2);  // with its line ending
     }
+    if (reader.LineTooLong())
+        return {ReadFailureKind::LineTooLong, lineNumber + 1};
     if (reader.Failed())
-        return {reader.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
-                lineNumber + 1};
+        return {
+            reader.OddUtf16Length() ? ReadFailureKind::OddUtf16Length : ReadFailureKind::ReadError,
+            lineNumber + 1};
     return {};
+}
+
+}  // namespace
+
+LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
+                          SubtitleList& subtitles, const LoadProgress& progress,
+                          FrameTimes frameTimes, std::string_view encoding) {
+    const std::string path(TrimBlanks(fileBoxText));
+    return LoadDecoded(path, frameRateText,
+                       encoding.empty() ? FileEncoding(path, {}, progress) : std::string(encoding),
+                       subtitles, progress, frameTimes);
 }
 
 }  // namespace trelvo

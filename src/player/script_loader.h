@@ -42,9 +42,12 @@ std::optional<std::string> BarsToBreaks(std::string_view text);
 // malformed entry fails at its line, keeping the entries before it. Such entries keep their
 // times in milliseconds too (for the exact way); MicroDVD ones only with
 // FrameTimes::Milliseconds: floor(frame / rate x 1000).
+// Texts are stored in UTF-8, decoded from encoding (as FileEncoding names it; "" works it out
+// with no choice of the user's).
 enum class FrameTimes { WholeSeconds, Milliseconds };
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
                           SubtitleList& subtitles, const LoadProgress& progress = {},
-                          FrameTimes frameTimes = FrameTimes::WholeSeconds);
+                          FrameTimes frameTimes = FrameTimes::WholeSeconds,
+                          std::string_view encoding = {});
 
 }  // namespace trelvo

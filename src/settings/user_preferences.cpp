@@ -43,7 +43,7 @@ UserPreferences UserPreferences::Parse(std::string_view text) {
 
 UserPreferences UserPreferences::Load(const std::string& settingsFolder) {
     UserPreferences preferences;
-    TextLineReader reader(PreferencesPath(settingsFolder), LineEnds::AnyEnding,
+    TextLineReader reader(PreferencesPath(settingsFolder), BlankLinesAtEnd::Dropped,
                           kMaxPreferencesLine);
     std::string line;
     while (reader.ReadLine(line))

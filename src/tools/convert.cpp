@@ -10,6 +10,7 @@
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "formats/timed_entries.h"
+#include "platform/text_encoding.h"
 
 namespace trelvo {
 namespace {
@@ -67,12 +68,20 @@ std::string TextLinesToBars(std::string_view text) {
     return rest;
 }
 
-// A conversion that fails returns without closing its writer: nothing of it is left.
+// A conversion that fails returns without closing its writer: nothing of it is left. Texts keep
+// their bytes (UTF-16 stays UTF-16), unless toUtf8From names the encoding to decode them from.
 struct Output {
     std::string path;
+    std::string toUtf8From;
     TextLineWriter writer;
-    explicit Output(std::string outputPath)
-        : path(std::move(outputPath)), writer(path, Overwrite::Refused) {}
+    Output(std::string outputPath, TextEncoding inputEncoding, std::string decodeFrom)
+        : path(std::move(outputPath)),
+          toUtf8From(std::move(decodeFrom)),
+          writer(path, Overwrite::Refused,
+                 toUtf8From.empty() ? inputEncoding : TextEncoding::Bytes) {}
+    std::string Text(std::string text) const {
+        return toUtf8From.empty() ? text : DecodeForDisplay(text, toUtf8From);
+    }
 };
 
 std::optional<ToolFailure> OpenFailure(const Output& output) {
@@ -93,10 +102,9 @@ std::optional<ToolFailure> CloseFailure(Output& output) {
 }
 
 std::optional<ToolFailure> MicroDvdToSubRip(RegularFile file, const std::string& inputPath,
-                                            double rate, const YieldFunction& yield,
+                                            Output& output, double rate, const YieldFunction& yield,
                                             ConvertNotes& notes) {
     TextLineReader input(std::move(file));
-    Output output(ConvertedPath(inputPath, true));
     if (auto failure = OpenFailure(output))
         return failure;
     std::string line;
@@ -117,7 +125,7 @@ std::optional<ToolFailure> MicroDvdToSubRip(RegularFile file, const std::string&
         if (lineCount == 1 && line.starts_with(kByteOrderMark))
             written += kByteOrderMark;
         AppendSubRipEntry(written, std::to_string(lineCount), *startMs, *endMs, {},
-                          BarsToTextLines(fields->rest));
+                          output.Text(BarsToTextLines(fields->rest)));
         if (!output.writer.WriteLine(written))
             return ToolFailure{ToolFailureKind::WriteError, output.path, lineCount};
         if (lineCount % kEntriesPerYield == 0)
@@ -133,24 +141,25 @@ std::optional<ToolFailure> MicroDvdToSubRip(RegularFile file, const std::string&
 // Appends entry, the count-th, in the format of the output: SubRip with empty text lines
 // dropped, or MicroDVD with the text lines joined by "|".
 std::optional<ToolFailureKind> AppendConverted(std::string& written, const TimedEntry& entry,
-                                               std::int64_t count, bool toSubRip, double rate) {
+                                               std::int64_t count, bool toSubRip, double rate,
+                                               const Output& output) {
     if (toSubRip) {
         AppendSubRipEntry(written, std::to_string(count), entry.startMs, entry.endMs, {},
-                          DropBlankLines(entry.text));
+                          output.Text(DropBlankLines(entry.text)));
         return std::nullopt;
     }
     const auto start = MillisecondsToFrame(entry.startMs, rate);
     const auto end = MillisecondsToFrame(entry.endMs, rate);
     if (!start || !end)
         return ToolFailureKind::BadConversion;
-    AppendSubtitleLine(written, *start, *end, TextLinesToBars(entry.text));
+    AppendSubtitleLine(written, *start, *end, output.Text(TextLinesToBars(entry.text)));
     return std::nullopt;
 }
 
 std::optional<ToolFailure> ConvertTimedEntries(TimedEntryReader& input,
-                                               const std::string& inputPath, bool toSubRip,
-                                               double rate, const YieldFunction& yield) {
-    Output output(ConvertedPath(inputPath, toSubRip));
+                                               const std::string& inputPath, Output& output,
+                                               bool toSubRip, double rate,
+                                               const YieldFunction& yield) {
     if (auto failure = OpenFailure(output))
         return failure;
     TimedEntry entry;
@@ -161,7 +170,7 @@ std::optional<ToolFailure> ConvertTimedEntries(TimedEntryReader& input,
         written.clear();
         if (entryCount == 1 && input.HasByteOrderMark())
             written += kByteOrderMark;
-        if (const auto why = AppendConverted(written, entry, entryCount, toSubRip, rate))
+        if (const auto why = AppendConverted(written, entry, entryCount, toSubRip, rate, output))
             return ToolFailure{*why, inputPath, entry.line};
         if (!output.writer.WriteLine(written))
             return ToolFailure{ToolFailureKind::WriteError, output.path};
@@ -209,7 +218,7 @@ std::optional<double> MillisecondsToFrame(std::int64_t ms, double rate) {
 
 std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate,
                                        const YieldFunction& yield, ConvertTarget target,
-                                       ConvertNotes* notes) {
+                                       ConvertNotes* notes, const std::string& toUtf8From) {
     OpenedSubtitleFile input = OpenSubtitleFile(inputPath);
     if (input.failure)
         return ReadFailureOf(*input.failure, inputPath);
@@ -219,16 +228,17 @@ std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate
         target == ConvertTarget::Other ? !fromSubRip : target == ConvertTarget::SubRip;
     if (toSubRip ? fromSubRip : !row.openEntries)
         return ToolFailure{ToolFailureKind::SameFormat, inputPath, 0, row.name};
-    if (const std::string outputPath = ConvertedPath(inputPath, toSubRip);
-        OutputIsInput(outputPath, inputPath, input.file))
+    const std::string outputPath = ConvertedPath(inputPath, toSubRip);
+    if (OutputIsInput(outputPath, inputPath, input.file))
         return ToolFailure{ToolFailureKind::OutputIsInput, outputPath};
+    Output output(outputPath, input.encoding, toUtf8From);
     if (!row.openEntries) {
         ConvertNotes ignored;
-        return MicroDvdToSubRip(std::move(input.file), inputPath, rate, yield,
+        return MicroDvdToSubRip(std::move(input.file), inputPath, output, rate, yield,
                                 notes ? *notes : ignored);
     }
     const auto entries = row.openEntries(std::move(input.file));
-    return ConvertTimedEntries(*entries, inputPath, toSubRip, rate, yield);
+    return ConvertTimedEntries(*entries, inputPath, output, toSubRip, rate, yield);
 }
 
 }  // namespace trelvo

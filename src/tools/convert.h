@@ -37,12 +37,15 @@ struct ConvertNotes {
 // since a blank line would end the entry); times before 0 are written as 0 and counted in
 // notes. SubRip, WebVTT or SubStation Alpha to MicroDVD: text lines joined by "|"; to SubRip:
 // entries numbered from 1, empty text lines dropped. SubRip text bytes are kept; WebVTT and
-// SubStation Alpha text is made plain by its reader. A byte-order mark is written back. Stops
+// SubStation Alpha text is made plain by its reader. A byte-order mark is written back (a
+// UTF-16 file is written in UTF-16), unless toUtf8From names the encoding (FileEncoding) to
+// decode every text from: then the output is UTF-8. Stops
 // at the first malformed line or entry, leaving nothing: the output is written whole or not at
 // all (OutputFile).
 std::optional<ToolFailure> ConvertFile(const std::string& inputPath, double rate,
                                        const YieldFunction& yield,
                                        ConvertTarget target = ConvertTarget::Other,
-                                       ConvertNotes* notes = nullptr);
+                                       ConvertNotes* notes = nullptr,
+                                       const std::string& toUtf8From = {});
 
 }  // namespace trelvo

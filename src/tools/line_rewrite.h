@@ -43,9 +43,7 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
             yield();
     }
     if (input.Failed())
-        return ToolFailure{
-            input.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
-            inputPath, lineCount + 1};
+        return ToolFailure{StopReason(input), inputPath, lineCount + 1};
     return std::nullopt;
 }
 

@@ -14,6 +14,10 @@
 namespace trelvo {
 namespace {
 
+std::string_view Describe(TextEncoding encoding) {
+    return encoding == TextEncoding::Bytes ? "8-bit or UTF-8" : NameOf(encoding);
+}
+
 // Copies one part into output shifted by offset; on success lastEnd is the end frame of the
 // part's last line as read.
 std::optional<ToolFailure> CopyPart(RegularFile partFile, const std::string& partPath,
@@ -75,7 +79,7 @@ struct OpenedParts {
 template <class CopyPart>
 std::optional<ToolFailure> WriteMerged(const std::array<std::string, 2>& parts, OpenedParts opened,
                                        const std::string& outputPath, CopyPart&& copyPart) {
-    TextLineWriter output(OutputFile(outputPath, Replace::Existing));
+    TextLineWriter output(OutputFile(outputPath, Replace::Existing), opened.part1.encoding);
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
     const auto copyBoth = [&]() -> std::optional<ToolFailure> {
@@ -102,6 +106,15 @@ std::optional<ToolFailure> RefusedFormats(const std::array<std::string, 2>& part
     };
     if (known(opened.part1) && known(opened.part2) && opened.part1.format != opened.part2.format)
         return ToolFailure{ToolFailureKind::MixedFormats, parts[1]};
+    // The merged file keeps the parts' bytes, so they must hold their text the same way.
+    if (known(opened.part1) && known(opened.part2) &&
+        opened.part1.encoding != opened.part2.encoding)
+        return ToolFailure{ToolFailureKind::MixedEncodings,
+                           parts[1],
+                           0,
+                           {},
+                           "part 1 " + std::string(Describe(opened.part1.encoding)) + ", part 2 " +
+                               std::string(Describe(opened.part2.encoding))};
     return std::nullopt;
 }
 

@@ -98,7 +98,7 @@ std::optional<ToolFailure> RetimeFile(const std::string& inputPath, double origR
     if (const SubtitleFormatRow& row = FormatRow(input.format);
         input.format != SubtitleFormat::SubRip && row.openEntries)
         return ToolFailure{ToolFailureKind::NotRetimed, inputPath, 0, row.name};
-    TextLineWriter output(OutputFile(outputPath, Replace::Existing));
+    TextLineWriter output(OutputFile(outputPath, Replace::Existing), input.encoding);
     if (!output.IsOpen())
         return OpenFailure(output.OpenError(), outputPath, true);
     if (input.format == SubtitleFormat::SubRip) {

@@ -42,6 +42,8 @@ std::string ToolReason(ToolFailureKind kind, std::string_view format) {
             return "already exists; not overwritten";
         case ToolFailureKind::SameFormat:
             return "is " + std::string(format) + " already";
+        case ToolFailureKind::MixedEncodings:
+            return "the parts hold their text in different encodings";
     }
     return "failure";
 }
@@ -65,6 +67,12 @@ ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput)
     return {ToolFailureKind::CannotCreateOutput, path};
 }
 
+ReadFailureKind StopReason(const TextLineReader& input) {
+    if (input.LineTooLong())
+        return ReadFailureKind::LineTooLong;
+    return input.OddUtf16Length() ? ReadFailureKind::OddUtf16Length : ReadFailureKind::ReadError;
+}
+
 ToolFailure ReadFailureOf(const ReadFailure& failure, const std::string& path) {
     return {failure.kind, path, failure.line};
 }
@@ -72,7 +80,10 @@ ToolFailure ReadFailureOf(const ReadFailure& failure, const std::string& path) {
 std::string FailureReason(const ToolFailure& failure) {
     if (const auto* read = std::get_if<ReadFailureKind>(&failure.kind))
         return std::string(ReadFailureReason(*read));
-    return ToolReason(std::get<ToolFailureKind>(failure.kind), failure.format);
+    std::string reason = ToolReason(std::get<ToolFailureKind>(failure.kind), failure.format);
+    if (!failure.detail.empty())
+        reason += " (" + failure.detail + ")";
+    return reason;
 }
 
 }  // namespace trelvo

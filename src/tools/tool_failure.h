@@ -9,6 +9,7 @@
 
 #include "formats/file_access.h"
 #include "formats/read_failure.h"
+#include "formats/text_lines.h"
 
 namespace trelvo {
 
@@ -32,6 +33,7 @@ enum class ToolFailureKind {
     NotRetimed,          // retime or merge of a format they do not rewrite
     OutputExists,        // a conversion would overwrite an existing file
     SameFormat,          // a conversion into the format the file already has
+    MixedEncodings,      // merge parts with different byte-order marks
 };
 
 using ToolFailureWhy = std::variant<ReadFailureKind, ToolFailureKind>;
@@ -41,10 +43,14 @@ struct ToolFailure {
     std::string file;              // the file concerned; empty when none is
     std::int64_t line = 0;         // 1-based line, 0 when no line is concerned
     std::string_view format = {};  // the format named by NoFrames, NotRetimed and SameFormat
+    std::string detail = {};  // what the reason speaks of, when it names things (MixedEncodings)
 };
 
 // The failure of opening path (an output when isOutput), as a tool reports it.
 ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput);
+
+// Why input stopped reading when it Failed(): LineTooLong, OddUtf16Length or ReadError.
+ReadFailureKind StopReason(const TextLineReader& input);
 
 // A read failure of path, at its line.
 ToolFailure ReadFailureOf(const ReadFailure& failure, const std::string& path);

@@ -1,6 +1,7 @@
 #include "widgets/widget_texts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -32,6 +33,8 @@ void WidgetTexts::SetControlText(std::string_view control, TextProperty property
         label->adjustSize();  // labels size themselves to their caption
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(shown);
+    } else if (auto* box = qobject_cast<QComboBox*>(widget); box && box->count() > 0) {
+        box->setItemText(0, shown);  // a choice's caption is its first item
     }
 }
 

@@ -148,7 +148,7 @@ def rows():
     for name, data, out in (
             ("nul_bytes", b"{1}{2}\0a\0\r\n", b"{1}{2}\0a\0\r\n"),
             ("cr_only", b"{1}{2}a\r{3}{4}b\r", b"{1}{2}a\r\n{3}{4}b\r\n"),
-            ("lf_only", b"{1}{2}a\n{3}{4}b\n", b"{1}{2}a\n{3}{4}b\n\r\n"),
+            ("lf_only", b"{1}{2}a\n{3}{4}b\n", b"{1}{2}a\r\n{3}{4}b\r\n"),
             ("brace_only_lines", b"{\r\n{\r\n", b""),
             ("int32_edges", b"{2147483647}{-2147483648}x\r\n",
              b"{2147483647}{-2147483648}x\r\n")):

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -30,6 +31,8 @@ QString ShownText(const QWidget& window, std::string_view control, TextProperty 
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
+    if (const auto* box = qobject_cast<const QComboBox*>(widget))
+        return box->itemText(0);  // a choice's caption is its first item
     return {};
 }
 

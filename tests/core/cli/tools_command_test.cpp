@@ -99,7 +99,8 @@ TEST(ToolsCommandTest, RetimeTakesNegativeDelayAsValueInBothSpellings) {
 
 TEST(ToolsCommandTest, FailureNamesFileAndLineAndKeepsPartialOutput) {
     TempFolder folder;
-    const std::string file = folder.Write("a.sub", "{1}{2}a\r\n\r\n");
+    // An empty line before the end is no blank line at the end: it stays malformed.
+    const std::string file = folder.Write("a.sub", "{1}{2}a\r\n\n{3}{4}b\n");
     const ToolsRun run = RunTools({"retime", file, "--from", "25", "--to", "25"});
     EXPECT_EQ(run.status, kExitFailure);
     EXPECT_EQ(run.err,

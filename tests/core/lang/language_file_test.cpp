@@ -36,6 +36,17 @@ TEST_P(LanguageLineTest, StoresTrimmedFixedWidthFields) {
     EXPECT_EQ(table[0].Text, Padded(c.text, 100));
 }
 
+TEST(LanguageFile, EveryLineEndingEndsAnEntryAndEmptyLastLinesCount) {
+    // Entries count by position: empty lines at the end are entries too.
+    TempFolder folder;
+    LanguageTable table = ResetLanguageTable();
+    LoadLanguage(folder.Write("Mixed.Lng", "1:a\n2:b\r3:c\r\n\n"), table);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[1].Text, Padded("b", 100));
+    EXPECT_EQ(table[2].Code, Padded("3", 3));
+    EXPECT_EQ(table[3].Code, Padded("", 3));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, LanguageLineTest,
     ::testing::Values(LineCase{"CodeAndWord", "1:Archivo", "1", "Archivo"},
@@ -49,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"LongTextCut", "1:" + std::string(100, 'a') + std::string(20, 'b'),
                                "1", std::string(100, 'a')},
                       LineCase{"TabsAreNotBlanks", "\t1 :\tx\t ", "\t1", "\tx\t"},
-                      LineCase{"LoneLineFeedStaysInText", "6:a\nb", "6", "a\nb"},
+
                       LineCase{"NoColonIsBlankEntry", "English", "", ""},
                       LineCase{"EmptyLineIsBlankEntry", "", "", ""}),
     trelvo::test::RowName());

@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"malformed_second_line", "{1}{2}a\r\nno braces\r\n{3}{4}b", "25",
                     ReadFailureKind::MalformedLine, 2, 2},
-        FailureCase{"empty_last_line", "{1}{2}a\r\n\r\n", "25", ReadFailureKind::MalformedLine, 2,
-                    2},
+        FailureCase{"empty_line_inside", "{1}{2}a\n\n{3}{4}b\n", "25",
+                    ReadFailureKind::MalformedLine, 2, 2},
         FailureCase{"rate_zero", "{1}{2}a", "abc", ReadFailureKind::BadFrameRate, 1, 1},
         FailureCase{"second_out_of_range", "{1}{99999999999}a", "1", ReadFailureKind::BadFrameRate,
                     1, 1},

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         EstimateRow{"DurationOutOfRange", "99999999999", "{1}{24}x", "", BadDuration},
         EstimateRow{"NoFile", "30", std::nullopt, "", ReadFailureKind::CannotOpen},
         EstimateRow{"EmptyFile", "30", "", "", NoLines},
-        EstimateRow{"EmptyLastLine", "30", "{1}{24}x\r\n\r\n", "", NoEndFrame, 2},
+        EstimateRow{"BlankLinesAtTheEndAreNoLines", "1", "{1}{24}x\n\n\r\n", " 24"},
         EstimateRow{"LastLineWithOneBrace", "30", "{1}{24}x\r\n{100}Fin", "", NoEndFrame, 2},
         EstimateRow{"EndFrameOutOfRange", "30", "{1}{99999999999}x", "", EndFrameOutOfRange, 1}),
     test::RowName{});

@@ -214,7 +214,7 @@ TEST_F(ConvertTest, NeverOverwritesAnExistingFile) {
 
 // A failed conversion leaves nothing behind: no output, no temporary file.
 TEST_F(ConvertTest, FailuresNameTheirLineAndLeaveNothing) {
-    const std::string microDvd = folder_.Write("bad.sub", "{0}{25}a\r\n\r\n");
+    const std::string microDvd = folder_.Write("bad.sub", "{0}{25}a\n\n{1}{2}b\n");
     ExpectFailure(ConvertFile(microDvd, 25, [] {}), At(ReadFailureKind::MalformedLine, 2),
                   microDvd);
 

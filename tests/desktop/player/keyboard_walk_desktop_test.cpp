@@ -50,13 +50,13 @@ protected:
 TEST_F(KeyboardWalkTest, TabReachesTheBoxesThenThePicturesAndShortcutsOpenAndEscapeCloses) {
     TxtFileName(*form_)->setFocus();
     QStringList visited;
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 13; ++k) {
         visited << FocusedControl();
         Type("Tab");
     }
     EXPECT_EQ(visited, QStringList({"TxtFileName", "BtnExam", "CmbFrameRate", "BtnPlay",
                                     "TxtStartHs", "ImgFont", "ImgBot", "ImgFus", "ImgLan",
-                                    "ImgSinc", "ChkExact", "TxtFileName"}));
+                                    "ImgSinc", "ChkExact", "CmbEncoding", "TxtFileName"}));
 
     Type("ctrl+2");
     ToolWindow* help = nullptr;

@@ -19,7 +19,9 @@
 
 #include "find_control.h"
 #include "formats/clock_text.h"
+#include "formats/utf16_text.h"
 #include "main_window_controls.h"
+#include "param_names.h"
 #include "platform/window_stacking.h"
 #include "player/main_window.h"
 #include "player/subtitle_bar.h"
@@ -361,6 +363,47 @@ TEST_F(PlaybackTimingTest, SubRipFilePlaysToTheMillisecond) {
     EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:4");
     EXPECT_EQ(failureMessages_, 0);
 }
+
+// Files in the code pages and forms people have, with the encoding chosen in the window where
+// a file is too short for any detector: the bar shows the text in its own characters.
+struct BarTextRow {
+    const char* name;
+    std::string bytes;
+    const char* choice;  // the item of CmbEncoding; "" leaves Automatic
+    const char* shown;   // UTF-8
+};
+
+std::string Utf16Film(std::string_view text) {
+    std::string bytes(MarkOf(TextEncoding::Utf16Le));
+    AppendUtf8AsUtf16("{24}{48}" + std::string(text) + "\r\n", TextEncoding::Utf16Le, bytes);
+    return bytes;
+}
+
+class BarTextTest : public PlaybackTimingTest, public ::testing::WithParamInterface<BarTextRow> {};
+
+TEST_P(BarTextTest, TheBarShowsTheFilesCharacters) {
+    const BarTextRow& row = GetParam();
+    UseFile(row.bytes, "24");
+    if (*row.choice) {
+        auto* choice = test::Find<QComboBox>(*form_, "CmbEncoding");
+        choice->setCurrentIndex(choice->findText(QString::fromLatin1(row.choice)));
+        ASSERT_GT(choice->currentIndex(), 0);
+    }
+    const BarChanges seen = PlayAndWatchTheBar();
+    EXPECT_EQ(seen.Texts(), (std::vector<QString>{"", QString::fromUtf8(row.shown)}));
+    EXPECT_EQ(failureMessages_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BarTextTest,
+    ::testing::Values(
+        BarTextRow{"polish_cp1250", "{24}{48}Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9\n", "WINDOWS-1250",
+                   "Zażółć gęślą"},
+        BarTextRow{"russian_cp1251", "{24}{48}\xD1\xFA\xE5\xF8\xFC\n", "WINDOWS-1251", "Съешь"},
+        BarTextRow{"chinese_gb18030", "{24}{48}\xCE\xD2\xC3\xC7\n", "GB18030", "我们"},
+        BarTextRow{"hebrew_cp1255", "{24}{48}\xF9\xEC\xE5\xED\n", "WINDOWS-1255", "שלום"},
+        BarTextRow{"utf16_automatic", Utf16Film("שלום|我们 Zażółć"), "", "שלום\n我们 Zażółć"}),
+    test::RowName());
 
 }  // namespace
 }  // namespace trelvo

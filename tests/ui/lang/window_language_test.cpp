@@ -135,8 +135,10 @@ std::vector<ShippedLine> ShippedLines(const std::string& path) {
 // the timing section.
 std::vector<int> SectionsOf(int window) {
     std::vector<int> sections = {window, window + kAddedSectionOffset};
-    if (window == 1)  // the main window
+    if (window == 1) {  // the main window
+        sections.push_back(kEncodingSection);
         sections.push_back(kMainWindowTimingSection);
+    }
     return sections;
 }
 

@@ -98,16 +98,17 @@ TEST_P(MainWindowHeardTest, EveryControlOnTheTabRoundHasANameAndADescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, MainWindowHeardTest,
-    ::testing::Values(
-        LanguageRow{"BuiltIn",
-                    nullptr,
-                    {"Archivo", "Examinar", "Frame Rate", "Ejecutar", "Iniciar en  (hs:min:seg)",
-                     "Fuente", "Botones", "Fusionar Subtitulos", "Lenguaje", "Sincronizar",
-                     "Tiempo exacto (MicroDVD)"}},
-        LanguageRow{"English",
-                    "English.Lng",
-                    {"File", "Browse", "Frame Rate", "Play", "Start at  (h:min:s)", "Font", "Keys",
-                     "Merge Subtitles", "Language", "Synchronize", "Exact timing (MicroDVD)"}}),
+    ::testing::Values(LanguageRow{"BuiltIn",
+                                  nullptr,
+                                  {"Archivo", "Examinar", "Frame Rate", "Ejecutar",
+                                   "Iniciar en  (hs:min:seg)", "Fuente", "Botones",
+                                   "Fusionar Subtitulos", "Lenguaje", "Sincronizar",
+                                   "Tiempo exacto (MicroDVD)", "Codificacion del texto"}},
+                      LanguageRow{"English",
+                                  "English.Lng",
+                                  {"File", "Browse", "Frame Rate", "Play", "Start at  (h:min:s)",
+                                   "Font", "Keys", "Merge Subtitles", "Language", "Synchronize",
+                                   "Exact timing (MicroDVD)", "Text encoding"}}),
     test::RowName());
 
 struct ToolRow {

@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, TabMovesThroughTheBoxesThenThePicturesInOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     test::TxtFileName(*form_)->setFocus();
     QStringList visited;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // The editable combo box's focus sits in its line edit.
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, TabMovesThroughTheBoxesThenThePicturesInOrder) {
     // The timing choice, added later, comes last.
     EXPECT_EQ(visited, QStringList({"TxtFileName", "BtnExam", "CmbFrameRate", "BtnPlay",
                                     "TxtStartHs", "ImgFont", "ImgBot", "ImgFus", "ImgLan",
-                                    "ImgSinc", "ChkExact", "TxtFileName"}));
+                                    "ImgSinc", "ChkExact", "CmbEncoding", "TxtFileName"}));
 }
 
 // ---- the start-time box keeps only clock characters --------------------------------------

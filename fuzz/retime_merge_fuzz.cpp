@@ -66,8 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto merged = trelvo::MergeParts({path1, path2}, [] {});
     const std::string mergedBytes = trelvo::fuzz::ReadScratch("a.sub.txt");
 
-    if (merged && merged->kind == trelvo::ToolFailureWhy{trelvo::ToolFailureKind::MixedFormats}) {
-        Check(mergedBytes == retimedBytes, "a merge of mixed formats leaves the merged file");
+    // Parts of different formats or encodings are refused before the merged file is touched.
+    if (merged &&
+        (merged->kind == trelvo::ToolFailureWhy{trelvo::ToolFailureKind::MixedFormats} ||
+         merged->kind == trelvo::ToolFailureWhy{trelvo::ToolFailureKind::MixedEncodings})) {
+        Check(mergedBytes == retimedBytes, "a refused merge leaves the merged file");
     } else {
         Check(MergedBeginsWith(retimedBytes, mergedBytes, subRip, false),
               "the merged file begins with part 1 re-timed 1:1");

@@ -136,9 +136,7 @@ public:
             }
         }
         if (lines_.Failed() && !failure_)
-            failure_ = ReadFailure{
-                lines_.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
-                lineNumber_ + 1};
+            failure_ = ReadFailure{lines_.FailureKind(), lineNumber_ + 1};
         return false;
     }
     std::optional<ReadFailure> Failure() const override { return failure_; }

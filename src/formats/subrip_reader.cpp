@@ -56,10 +56,7 @@ bool SubRipReader::Fail(ReadFailureKind kind, std::int64_t line) {
     return false;
 }
 
-bool SubRipReader::FailReading() {
-    return Fail(lines_.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
-                lineNumber_ + 1);
-}
+bool SubRipReader::FailReading() { return Fail(lines_.FailureKind(), lineNumber_ + 1); }
 
 bool SubRipReader::ReadTimeLine(SubRipEntry& entry) {
     const auto times = ParseSubRipTimeLine(line_);

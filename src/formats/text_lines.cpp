@@ -147,6 +147,12 @@ bool TextLineReader::ReadAnyLine(std::string& line) {
     }
 }
 
+ReadFailureKind TextLineReader::FailureKind() const {
+    if (lineTooLong_)
+        return ReadFailureKind::LineTooLong;
+    return oddUtf16Length_ ? ReadFailureKind::OddUtf16Length : ReadFailureKind::ReadError;
+}
+
 bool TextLineReader::ReadLine(std::string& line) {
     if (heldBlankLines_ > 0) {
         --heldBlankLines_;

@@ -19,6 +19,7 @@
 
 #include "formats/file_access.h"
 #include "formats/output_file.h"
+#include "formats/read_failure.h"
 #include "formats/utf16_text.h"
 
 namespace trelvo {
@@ -62,6 +63,9 @@ public:
     bool Failed() const { return failed_; }
     bool LineTooLong() const { return lineTooLong_; }
     bool OddUtf16Length() const { return oddUtf16Length_; }
+    // Why the reading stopped short of the end, once Failed(): LineTooLong, OddUtf16Length or
+    // ReadError.
+    ReadFailureKind FailureKind() const;
     // How the file holds its text (its mark), known from the opening on.
     TextEncoding Encoding() const { return encoding_; }
 

@@ -120,9 +120,7 @@ private:
     bool ReadLine() {
         if (!lines_.ReadLine(line_)) {
             if (lines_.Failed())
-                Fail(lines_.LineTooLong() ? ReadFailureKind::LineTooLong
-                                          : ReadFailureKind::ReadError,
-                     lineNumber_ + 1);
+                Fail(lines_.FailureKind(), lineNumber_ + 1);
             return false;
         }
         if (++lineNumber_ == 1 && line_.starts_with(kByteOrderMark)) {

@@ -140,12 +140,8 @@ LoadOutcome LoadDecoded(const std::string& path, std::string_view frameRateText,
             subtitles.push_back(entry);
         pacer.Count(line.size() + 2);  // with its line ending
     }
-    if (reader.LineTooLong())
-        return {ReadFailureKind::LineTooLong, lineNumber + 1};
     if (reader.Failed())
-        return {
-            reader.OddUtf16Length() ? ReadFailureKind::OddUtf16Length : ReadFailureKind::ReadError,
-            lineNumber + 1};
+        return {reader.FailureKind(), lineNumber + 1};
     return {};
 }
 

@@ -80,10 +80,13 @@ std::string UserPreferences::Text() const {
 }
 
 bool UserPreferences::Save(const std::string& settingsFolder) const {
+    std::string text = Text();
     TextLineWriter writer(PreferencesPath(settingsFolder));
-    for (const auto& [key, value] : lines_)
-        if (!writer.WriteLine(key.empty() ? value : key + "=" + value))
+    if (!text.empty()) {
+        text.resize(text.size() - 2);  // the writer ends the last line itself
+        if (!writer.WriteLine(text))
             return false;
+    }
     return writer.Close();
 }
 

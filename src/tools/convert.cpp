@@ -79,7 +79,7 @@ struct Output {
           toUtf8From(std::move(decodeFrom)),
           writer(path, Overwrite::Refused,
                  toUtf8From.empty() ? inputEncoding : TextEncoding::Bytes) {}
-    std::string Text(std::string text) const {
+    std::string Text(const std::string& text) const {
         return toUtf8From.empty() ? text : DecodeForDisplay(text, toUtf8From);
     }
 };
@@ -132,9 +132,7 @@ std::optional<ToolFailure> MicroDvdToSubRip(RegularFile file, const std::string&
             yield();
     }
     if (input.Failed())
-        return ToolFailure{
-            input.LineTooLong() ? ReadFailureKind::LineTooLong : ReadFailureKind::ReadError,
-            inputPath, lineCount + 1};
+        return ToolFailure{input.FailureKind(), inputPath, lineCount + 1};
     return CloseFailure(output);
 }
 

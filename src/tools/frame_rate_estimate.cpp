@@ -46,10 +46,7 @@ RateEstimate EstimateFrameRate(std::string_view durationText, const std::string&
         lastLine.swap(line);
     }
     if (input.Failed())
-        return RateEstimate{ToolFailure{input.LineTooLong() ? ReadFailureKind::LineTooLong
-                                                            : ReadFailureKind::ReadError,
-                                        path, lineCount + 1},
-                            {}};
+        return RateEstimate{ToolFailure{input.FailureKind(), path, lineCount + 1}, {}};
     if (lineCount == 0)
         return Failed(ToolFailureKind::NoLines, path);
 

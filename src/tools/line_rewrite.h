@@ -43,7 +43,7 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
             yield();
     }
     if (input.Failed())
-        return ToolFailure{StopReason(input), inputPath, lineCount + 1};
+        return ToolFailure{input.FailureKind(), inputPath, lineCount + 1};
     return std::nullopt;
 }
 

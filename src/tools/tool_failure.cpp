@@ -67,12 +67,6 @@ ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput)
     return {ToolFailureKind::CannotCreateOutput, path};
 }
 
-ReadFailureKind StopReason(const TextLineReader& input) {
-    if (input.LineTooLong())
-        return ReadFailureKind::LineTooLong;
-    return input.OddUtf16Length() ? ReadFailureKind::OddUtf16Length : ReadFailureKind::ReadError;
-}
-
 ToolFailure ReadFailureOf(const ReadFailure& failure, const std::string& path) {
     return {failure.kind, path, failure.line};
 }

@@ -9,7 +9,6 @@
 
 #include "formats/file_access.h"
 #include "formats/read_failure.h"
-#include "formats/text_lines.h"
 
 namespace trelvo {
 
@@ -48,9 +47,6 @@ struct ToolFailure {
 
 // The failure of opening path (an output when isOutput), as a tool reports it.
 ToolFailure OpenFailure(FileError error, const std::string& path, bool isOutput);
-
-// Why input stopped reading when it Failed(): LineTooLong, OddUtf16Length or ReadError.
-ReadFailureKind StopReason(const TextLineReader& input);
 
 // A read failure of path, at its line.
 ToolFailure ReadFailureOf(const ReadFailure& failure, const std::string& path);

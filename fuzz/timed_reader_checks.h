@@ -59,12 +59,16 @@ void CheckTimedFile(std::string_view content, std::string_view fileName, PlainRu
     Check(converted.has_value() == reader->Failure().has_value(),
           "conversion fails exactly when reading does");
     SubRipReader back(ScratchFolder() + "/film.srt");
+    if (converted) {
+        Check(!back.IsOpen(), "a failed conversion leaves nothing");
+        return;
+    }
     SubRipEntry again;
     for (const TimedEntry& read : entries) {
         Check(back.Next(again), "every entry is converted");
         Check(again.startMs == read.startMs && again.endMs == read.endMs, "times are kept");
     }
-    Check(converted || !back.Next(again), "no entry is added");
+    Check(!back.Next(again), "no entry is added");
 }
 
 }  // namespace trelvo::fuzz

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -27,6 +28,8 @@ public:
 
     void Start(double now, double) override { readAt = now; }
     Reading Read(double now) override {
+        if (now >= lookAgainAt)  // looked at: the look is done
+            lookAgainAt = std::numeric_limits<double>::infinity();
         Reading moved = reading;
         if (reading.status == Status::Playing)
             moved.positionMs += (now - readAt) * 1000 * reading.rate;
@@ -34,6 +37,8 @@ public:
     }
     void PlayPause(double) override { ++playPauses; }
     bool Own() const override { return false; }
+    double LookAgainAt() const override { return lookAgainAt; }
+    double lookAgainAt = std::numeric_limits<double>::infinity();
     void Set(double now, Status status, double positionMs, double rate = 1) {
         reading = {status, positionMs, rate};
         readAt = now;
@@ -219,6 +224,16 @@ TEST_F(ExactPlaybackTest, FollowedPlayerStoppedHidesTheText) {
     Play({{0, 10000, "A"}}, player);
     ExpectChanges({{0, "A"}, {1, "", kByEvent}, {2, "A", kByEvent}});
     EXPECT_EQ(host.quits, 0);
+}
+
+TEST_F(ExactPlaybackTest, WakesWhenTheFollowedPlayerWantsALookBetweenChanges) {
+    FakePlayer player;
+    player.lookAgainAt = 1002.5;  // the player's position is due a reading in a long gap
+    host.At(1003.0, [this] { state.StopFlag = true; });
+    Play({{0, 500, "A"}, {600000, 601000, "B"}}, player);
+    const auto lookAt = [](double wakeAt) { return std::abs(wakeAt - 1002.5) < 1e-6; };
+    EXPECT_TRUE(std::any_of(host.wakeAts.begin(), host.wakeAts.end(), lookAt))
+        << "not only at B's start, ten minutes on";
 }
 
 TEST_F(ExactPlaybackTest, ClickOnTheBarGoesToTheFollowedPlayer) {

@@ -46,7 +46,7 @@ QRect Twips(int left, int top, int width, int height) {
 
 TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
     EXPECT_EQ(form_->windowTitle(), "Trelvo  (Micro DVD)");
-    EXPECT_EQ(form_->size(), QSize(332, 151));
+    EXPECT_EQ(form_->size(), QSize(332, 197));
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize()) << "not resizable";
     EXPECT_FALSE(form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

@@ -1,8 +1,8 @@
 // The film players of the session bus, over MPRIS with Qt D-Bus. Every call is asynchronous
 // with a timeout; an answer that comes after the player stopped being followed is dropped.
 
-#include <QDBusConnection>
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>

@@ -37,4 +37,16 @@ private:
 // Fails the fuzzing run (abort: libFuzzer keeps the input) when a rule does not hold.
 void Check(bool holds, const char* rule);
 
+// Lines as the readers count them: CR LF, CR and LF each end one.
+inline std::size_t LineCount(std::string_view content) {
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const bool crBeforeLf =
+            content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n';
+        if ((content[i] == '\n' || content[i] == '\r') && !crBeforeLf)
+            ++lines;
+    }
+    return lines;
+}
+
 }  // namespace trelvo::fuzz

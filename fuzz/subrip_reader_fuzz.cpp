@@ -22,18 +22,6 @@ std::vector<trelvo::SubRipEntry> ReadAll(trelvo::SubRipReader& reader) {
     return entries;
 }
 
-// Lines as the reader counts them: CR LF, CR and LF each end one.
-std::size_t LineCount(std::string_view content) {
-    std::size_t lines = 1;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const bool crBeforeLf =
-            content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n';
-        if ((content[i] == '\n' || content[i] == '\r') && !crBeforeLf)
-            ++lines;
-    }
-    return lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<trelvo::SubRipEntry> entries = ReadAll(reader);
     if (const auto& failure = reader.Failure()) {
         Check(failure->kind != trelvo::ReadFailureKind::ReadError, "no read error");
-        Check(
-            failure->line >= 1 && static_cast<std::size_t>(failure->line) <= LineCount(content) + 1,
-            "the failing line exists or is the one after the last");
+        Check(failure->line >= 1 &&
+                  static_cast<std::size_t>(failure->line) <= trelvo::fuzz::LineCount(content) + 1,
+              "the failing line exists or is the one after the last");
     }
 
     std::string written(reader.HasByteOrderMark() ? trelvo::kByteOrderMark : "");

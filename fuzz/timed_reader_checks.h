@@ -14,18 +14,6 @@
 
 namespace trelvo::fuzz {
 
-// Lines as the readers count them: CR LF, CR and LF each end one.
-inline std::size_t LineCount(std::string_view content) {
-    std::size_t lines = 1;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const bool crBeforeLf =
-            content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n';
-        if ((content[i] == '\n' || content[i] == '\r') && !crBeforeLf)
-            ++lines;
-    }
-    return lines;
-}
-
 // Reads content saved as fileName (whose extension names the format) and checks the rules;
 // plainHolds(text) states what the reader's plain text may not hold.
 template <class PlainRule>

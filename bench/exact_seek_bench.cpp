@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "player/exact_timeline.h"
-#include "player/subtitle_list.h"
+#include "playback/exact_timeline.h"
+#include "playback/subtitle_list.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
 #include "fuzz_files.h"
-#include "player/script_loader.h"
+#include "playback/script_loader.h"
 #include "reference_lines.h"
 
 using trelvo::fuzz::Check;

@@ -92,6 +92,83 @@ double ReadPrefixedRadix(NumberCursor& cursor) {
     return 0;
 }
 
+// A decimal number's characters without blanks, and what they say of its size.
+struct DecimalText {
+    std::string digits;
+    bool significant = false;       // a digit other than 0 was seen
+    std::int64_t leadingPower = 0;  // the power of ten of the first significant digit
+    std::int64_t exponent = 0;      // the exponent's value, when it has digits
+};
+
+// The digits before and after the point; false when there are none.
+bool ReadMantissa(NumberCursor& cursor, DecimalText& number) {
+    bool anyDigit = false;
+    while (IsDigit(cursor.Peek())) {
+        number.digits += cursor.Peek();
+        number.significant = number.significant || cursor.Peek() != '0';
+        if (number.significant)
+            ++number.leadingPower;
+        anyDigit = true;
+        cursor.Next();
+    }
+    --number.leadingPower;
+    if (cursor.Peek() != '.')
+        return anyDigit;
+    number.digits += '.';
+    cursor.Next();
+    while (IsDigit(cursor.Peek())) {
+        number.digits += cursor.Peek();
+        if (!number.significant && cursor.Peek() == '0')
+            --number.leadingPower;
+        number.significant = number.significant || cursor.Peek() != '0';
+        anyDigit = true;
+        cursor.Next();
+    }
+    return anyDigit;
+}
+
+// An exponent (E or D, either case) with its sign; kept only when it has digits.
+void ReadExponent(NumberCursor& cursor, DecimalText& number) {
+    const char e = cursor.Peek();
+    if (e != 'E' && e != 'e' && e != 'D' && e != 'd')
+        return;
+    cursor.Next();
+    std::string exponent = "e";
+    bool negative = false;
+    if (cursor.Peek() == '+' || cursor.Peek() == '-') {
+        negative = cursor.Peek() == '-';
+        exponent += cursor.Peek();
+        cursor.Next();
+    }
+    std::int64_t value = 0;
+    bool anyDigit = false;
+    while (IsDigit(cursor.Peek())) {
+        exponent += cursor.Peek();
+        // Saturated far beyond any double's range, so the sum below cannot overflow.
+        value = std::min<std::int64_t>(value * 10 + (cursor.Peek() - '0'), kExponentCap);
+        anyDigit = true;
+        cursor.Next();
+    }
+    if (anyDigit) {
+        number.digits += exponent;
+        number.exponent = negative ? -value : value;
+    }
+}
+
+// The correctly rounded double of the text, whatever the C locale says.
+double DecimalValue(const DecimalText& number) {
+    double value = 0;
+    const auto result =
+        std::from_chars(number.digits.data(), number.digits.data() + number.digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range either way; the first significant digit's power says which way, not
+        // the exponent's sign ("1000E-1" is large, "0.001E1" small).
+        const bool large = number.significant && number.leadingPower + number.exponent > 0;
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
+
 }  // namespace
 
 double ReadNumber(std::string_view text) {
@@ -100,78 +177,66 @@ double ReadNumber(std::string_view text) {
     NumberCursor cursor(text);
     if (cursor.Peek() == '&')
         return ReadPrefixedRadix(cursor);
-
-    // Collect the number's characters without blanks, then convert them in one go, so the
-    // result is the correctly rounded double of the decimal text whatever the C locale says.
-    std::string digits;
     bool negative = false;
     if (cursor.Peek() == '+' || cursor.Peek() == '-') {
         negative = cursor.Peek() == '-';
         cursor.Next();
     }
-    bool anyDigit = false;
-    // The power of ten of the first significant digit, as far as the mantissa tells it.
-    std::int64_t leadingPower = 0;
-    bool significant = false;
-    while (IsDigit(cursor.Peek())) {
-        digits += cursor.Peek();
-        significant = significant || cursor.Peek() != '0';
-        if (significant)
-            ++leadingPower;
-        anyDigit = true;
-        cursor.Next();
-    }
-    --leadingPower;
-    if (cursor.Peek() == '.') {
-        digits += '.';
-        cursor.Next();
-        while (IsDigit(cursor.Peek())) {
-            digits += cursor.Peek();
-            if (!significant && cursor.Peek() == '0')
-                --leadingPower;
-            significant = significant || cursor.Peek() != '0';
-            anyDigit = true;
-            cursor.Next();
-        }
-    }
-    if (!anyDigit)
+    DecimalText number;
+    if (!ReadMantissa(cursor, number))
         return 0;
-    std::int64_t exponentValue = 0;
-    const char e = cursor.Peek();
-    if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
-        cursor.Next();
-        std::string exponent = "e";
-        bool negativeExponent = false;
-        if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-            negativeExponent = cursor.Peek() == '-';
-            exponent += cursor.Peek();
-            cursor.Next();
-        }
-        bool exponentDigit = false;
-        while (IsDigit(cursor.Peek())) {
-            exponent += cursor.Peek();
-            // Saturated far beyond any double's range, so the sum below cannot overflow.
-            exponentValue =
-                std::min<std::int64_t>(exponentValue * 10 + (cursor.Peek() - '0'), kExponentCap);
-            exponentDigit = true;
-            cursor.Next();
-        }
-        if (exponentDigit) {
-            digits += exponent;
-            if (negativeExponent)
-                exponentValue = -exponentValue;
-        }
-    }
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Out of range either way; the first significant digit's power says which way, not
-        // the exponent's sign ("1000E-1" is large, "0.001E1" small).
-        const bool large = significant && leadingPower + exponentValue > 0;
-        value = large ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    ReadExponent(cursor, number);
+    const double value = DecimalValue(number);
     return negative ? -value : value;
 }
+
+namespace {
+
+// A positive number's 15 significant digits, trailing zeros dropped, and the power of ten of
+// the first. to_chars, unlike printf, ignores the locale, whose decimal point may be a comma.
+std::pair<std::string, int> SignificantDigits(double magnitude) {
+    char scientific[40];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                       std::chars_format::scientific, 14);
+    const std::string_view digitsAndExponent(scientific, written.ptr);
+    const std::size_t e = digitsAndExponent.find('e');
+    std::string mantissa;
+    for (const char c : digitsAndExponent.substr(0, e))
+        if (c != '.')
+            mantissa += c;
+    int exponent = 0;
+    const std::string_view exponentText = digitsAndExponent.substr(e + 1);
+    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+    return {mantissa, exponent};
+}
+
+// The digits written out: plainly from 1E-4 to below 1E15, else as d.dddE+XX.
+std::string PlaceDigits(const std::string& mantissa, int exponent) {
+    std::string text;
+    if (exponent >= 15 || exponent < -4) {
+        text += mantissa[0];
+        if (mantissa.size() > 1)
+            text.append(".").append(mantissa, 1);
+        text += exponent < 0 ? "E-" : "E+";
+        if (std::abs(exponent) < 10)
+            text += '0';
+        return text + std::to_string(std::abs(exponent));
+    }
+    if (exponent < 0) {
+        text += '.';
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        return text + mantissa;
+    }
+    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
+    if (mantissa.size() <= wholeDigits)
+        return mantissa + std::string(wholeDigits - mantissa.size(), '0');
+    return mantissa.substr(0, wholeDigits) + "." + mantissa.substr(wholeDigits);
+}
+
+}  // namespace
 
 std::string WriteNumber(double value) {
     if (std::isnan(value))
@@ -189,42 +254,8 @@ std::string WriteNumber(double value) {
             std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
         return text.append(buffer, result.ptr);
     }
-    // 15 significant digits: d.dddddddddddddde±XX. to_chars, unlike printf, ignores the
-    // locale, whose decimal point may be a comma.
-    char scientific[40];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
-                                       std::chars_format::scientific, 14);
-    const std::string_view digitsAndExponent(scientific, written.ptr);
-    const std::size_t e = digitsAndExponent.find('e');
-    std::string mantissa;
-    for (const char c : digitsAndExponent.substr(0, e))
-        if (c != '.')
-            mantissa += c;
-    int exponent = 0;
-    const std::string_view exponentText = digitsAndExponent.substr(e + 1);
-    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
-                    exponentText.data() + exponentText.size(), exponent);
-    while (mantissa.size() > 1 && mantissa.back() == '0')
-        mantissa.pop_back();
-
-    if (exponent >= 15 || exponent < -4) {
-        text += mantissa[0];
-        if (mantissa.size() > 1)
-            text.append(".").append(mantissa, 1);
-        text += exponent < 0 ? "E-" : "E+";
-        if (std::abs(exponent) < 10)
-            text += '0';
-        return text + std::to_string(std::abs(exponent));
-    }
-    if (exponent < 0) {
-        text += '.';
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        return text + mantissa;
-    }
-    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-    if (mantissa.size() <= wholeDigits)
-        return text + mantissa + std::string(wholeDigits - mantissa.size(), '0');
-    return text + mantissa.substr(0, wholeDigits) + "." + mantissa.substr(wholeDigits);
+    const auto [mantissa, exponent] = SignificantDigits(magnitude);
+    return text + PlaceDigits(mantissa, exponent);
 }
 
 std::string NumberText(double value) {

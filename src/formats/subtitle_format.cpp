@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "formats/ssa_reader.h"
 #include "formats/subrip.h"
@@ -61,6 +62,59 @@ std::string_view NextLine(std::string_view text, std::size_t& pos) {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
 
+// Reads the file's first kOpeningBytes (fewer when it is shorter) and goes back to its start;
+// false on a read error.
+bool ReadOpeningBytes(RegularFile& file, std::string& bytes) {
+    bytes.assign(kOpeningBytes, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const std::ptrdiff_t read = file.Read(bytes.data() + got, bytes.size() - got);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    bytes.resize(got);
+    return file.Seek(0);
+}
+
+// The opening as its readers will see it: a UTF-16 file decoded, the byte-order mark dropped.
+std::string_view OpeningText(std::string_view bytes, TextEncoding encoding, std::string& decoded) {
+    std::string_view text = bytes;
+    if (encoding != TextEncoding::Bytes) {
+        Utf16Decoder decoder(encoding);
+        decoder.Decode(text.substr(MarkOf(encoding).size()), decoded);
+        text = decoded;
+    }
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+// The format whose row knows the opening's first two lines that are not blank; none for a
+// whole file of blank lines.
+std::optional<SubtitleFormat> RecogniseFormat(std::string_view text, const std::string& path,
+                                              bool wholeFile) {
+    FileOpening opening;
+    const std::string extension = LowerExtension(path);
+    opening.extension = extension;
+    std::size_t pos = 0;
+    bool found = false;
+    while (pos < text.size() && !found) {
+        opening.first = NextLine(text, pos);
+        found = !IsBlank(opening.first);
+    }
+    if (!found && wholeFile)
+        return std::nullopt;
+    if (pos < text.size())
+        opening.second = NextLine(text, pos);
+    for (const SubtitleFormatRow& row : kFormats)
+        if (row.looksLike(opening))
+            return row.format;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const SubtitleFormatRow> SubtitleFormats() { return kFormats; }
@@ -77,51 +131,16 @@ OpenedSubtitleFile OpenSubtitleFile(const std::string& path) {
         opened.failure = ReadFailure{OpenFailureKind(opened.file.Error())};
         return opened;
     }
-    std::string bytes(kOpeningBytes, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const std::ptrdiff_t read = opened.file.Read(bytes.data() + got, bytes.size() - got);
-        if (read <= 0) {
-            if (read < 0)
-                opened.failure = ReadFailure{ReadFailureKind::ReadError, 1};
-            break;
-        }
-        got += static_cast<std::size_t>(read);
-    }
-    if (opened.failure || !opened.file.Seek(0)) {
+    std::string bytes;
+    if (!ReadOpeningBytes(opened.file, bytes)) {
         opened.failure = ReadFailure{ReadFailureKind::ReadError, 1};
         return opened;
     }
-    std::string_view text(bytes.data(), got);
-    // A UTF-16 file is told by the text it holds, as its readers will see it.
+    opened.encoding = EncodingOfMark(bytes);
     std::string decoded;
-    opened.encoding = EncodingOfMark(text);
-    if (opened.encoding != TextEncoding::Bytes) {
-        Utf16Decoder decoder(opened.encoding);
-        decoder.Decode(text.substr(MarkOf(opened.encoding).size()), decoded);
-        text = decoded;
-    }
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-    FileOpening opening;
-    const std::string extension = LowerExtension(path);
-    opening.extension = extension;
-    std::size_t pos = 0;
-    bool found = false;
-    while (pos < text.size() && !found) {
-        opening.first = NextLine(text, pos);
-        found = !IsBlank(opening.first);
-    }
-    if (!found && got < kOpeningBytes)
-        return opened;  // Blank
-    if (pos < text.size())
-        opening.second = NextLine(text, pos);
-    for (const SubtitleFormatRow& row : kFormats) {
-        if (row.looksLike(opening)) {
-            opened.format = row.format;
-            break;
-        }
-    }
+    const std::string_view text = OpeningText(bytes, opened.encoding, decoded);
+    if (const auto format = RecogniseFormat(text, path, bytes.size() < kOpeningBytes))
+        opened.format = *format;
     return opened;
 }
 

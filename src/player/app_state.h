@@ -3,7 +3,7 @@
 // part goes to every window through WindowContext, the playback part to the main window, the
 // bar and the engine.
 
-#include "player/playback_state.h"
+#include "playback/playback_state.h"
 #include "widgets/window_context.h"
 
 namespace trelvo {

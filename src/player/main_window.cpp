@@ -135,7 +135,10 @@ void Form1::BuildControls() {
     BuildEncodingChoice();
     BuildTimingControls();
     BuildFollowControls();
+    OrderAndConnectControls();
+}
 
+void Form1::OrderAndConnectControls() {
     setTabOrder(TxtFileName, BtnExam);
     setTabOrder(BtnExam, CmbFrameRate);
     setTabOrder(CmbFrameRate, BtnPlay);

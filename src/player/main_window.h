@@ -15,10 +15,10 @@
 
 #include "platform/key_state.h"
 #include "platform/media_players.h"
-#include "player/exact_playback.h"
-#include "player/film_clock.h"
-#include "player/playback_engine.h"
-#include "player/playback_state.h"
+#include "playback/exact_playback.h"
+#include "playback/film_clock.h"
+#include "playback/playback_engine.h"
+#include "playback/playback_state.h"
 #include "settings/font_settings.h"
 #include "widgets/widget_texts.h"
 #include "widgets/window_context.h"
@@ -70,10 +70,10 @@ public:
     const PlaybackEngine& Engine() const { return engine_; }
 
     // The record the font dialog edits and the bar's label takes at each playback start.
-    FontSettings Font;
+    const FontSettings& SubtitleFont() const { return Font; }
     // The X hotkey starts playback only while armed: every tick that runs while no dialog is
     // open arms it; start-up and the end of playback disarm it.
-    bool KeyArmed = false;
+    bool HotkeyArmed() const { return KeyArmed; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // Form_Unload; during a load, at its end
@@ -103,6 +103,8 @@ private:
     // The one failure message, with the hotkey quiet while it is up.
     void ReportCannotPlay(const std::string& cause);
     void BuildControls();
+    // The Tab order, the labels naming their boxes, the handlers.
+    void OrderAndConnectControls();
     // The encoding choice (main_window_encoding.cpp): built beside the file box, filled with
     // Automatic first and common encodings, set from the user's preferences.
     void BuildEncodingChoice();
@@ -133,6 +135,9 @@ private:
     std::optional<PlayRefusal> PlayFollowing(const PlayStart& start, const std::string& busName);
     // Shows one of the follow choice's messages, or none.
     void ShowFollowMessage(QLabel* message);
+
+    FontSettings Font;
+    bool KeyArmed = false;
 
     ShapeFrame* Shape1;
     QToolButton* ImgFont;

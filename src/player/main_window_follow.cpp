@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "lang/window_texts.h"
-#include "player/followed_film_clock.h"
+#include "playback/followed_film_clock.h"
 #include "player/main_window.h"
 #include "settings/user_preferences.h"
 #include "widgets/widget_texts.h"

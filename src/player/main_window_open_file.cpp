@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <optional>
 
-#include "player/command_line_file.h"
+#include "playback/command_line_file.h"
 #include "player/main_window.h"
 
 namespace trelvo {

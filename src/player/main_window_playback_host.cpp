@@ -14,8 +14,8 @@
 #include "formats/text_rules.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_stacking.h"
+#include "playback/play_start.h"
 #include "player/main_window.h"
-#include "player/play_start.h"
 #include "player/subtitle_bar.h"
 
 namespace trelvo {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/cover_watch.h"
-#include "player/playback_state.h"
+#include "playback/playback_state.h"
 #include "settings/font_settings.h"
 
 class QLabel;

@@ -15,7 +15,7 @@
 #include "param_names.h"
 #include "platform/program_folder.h"
 #include "platform/user_folder.h"
-#include "player/command_line_file.h"
+#include "playback/command_line_file.h"
 #include "tools/merge.h"
 #include "tools/retime.h"
 #include "wide_files.h"

@@ -81,7 +81,7 @@ TEST_F(KeyboardWalkTest, TabReachesTheBoxesThenThePicturesAndShortcutsOpenAndEsc
 TEST_F(KeyboardWalkTest, AfterPlaybackTheMainWindowHasTheFocusWhereItWas) {
     TxtFileName(*form_)->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     TxtStartHs(*form_)->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form_->KeyArmed; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form_->HotkeyArmed(); }));
     bool played = false;
     QTimer watch;  // the key's handler plays inside this wait
     QObject::connect(&watch, &QTimer::timeout, [&] { played = played || form_->Bar(); });

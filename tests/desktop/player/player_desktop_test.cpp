@@ -123,13 +123,15 @@ protected:
 TEST_F(PlayerDesktopTest, FirstTickOnlyArmsTheHotkey) {
     UseFile("{0}{2400}A\r\n");
     // As right after start-up: no tick has run yet, and X was pressed meanwhile.
+    form_ = std::make_unique<Form1>(context_, state_);
     test::TmrKey(*form_)->stop();
-    form_->KeyArmed = false;
+    form_->Form_Load();
+    FocusXterm();
     Xdo({"key", "x"});
     test::TmrKey(*form_)->start();
     QTest::qWait(300);
     EXPECT_EQ(form_->Bar(), nullptr);
-    EXPECT_EQ(form_->KeyArmed, true);
+    EXPECT_EQ(form_->HotkeyArmed(), true);
 }
 
 TEST_F(PlayerDesktopTest, XFromAnotherProgramPlaysOnTheBarAboveIt) {

@@ -72,9 +72,9 @@ TEST_F(MainWindowTest, StartsShownOnTopWithItsDefaults) {
 
     EXPECT_EQ(test::TmrKey(*form_)->interval(), 30);
     EXPECT_TRUE(test::TmrKey(*form_)->isActive());
-    EXPECT_EQ(form_->KeyArmed, false);
+    EXPECT_EQ(form_->HotkeyArmed(), false);
     EXPECT_EQ(state_.DialogOpen, false);
-    EXPECT_EQ(form_->Font.Size, 14) << "font settings loaded";
+    EXPECT_EQ(form_->SubtitleFont().Size, 14) << "font settings loaded";
     EXPECT_TRUE(std::filesystem::exists(FilePath("Dat.zop")));
     EXPECT_EQ(test::Find<ShapeFrame>(*form_, "Shape1")->Outline(), QColor(192, 192, 255));
 }
@@ -87,7 +87,7 @@ TEST_F(SettingsInMemoryTest, StartsWithTheDefaultsAndWritesNoSettingsFile) {
     context_.settingsInMemory = true;
     Form1 form(context_, state_, std::make_unique<test::ScriptedKeyState>());
     form.Form_Load();
-    EXPECT_EQ(form.Font.Size, 14);
+    EXPECT_EQ(form.SubtitleFont().Size, 14);
     EXPECT_FALSE(std::filesystem::exists(FilePath("Dat.zop")));
     EXPECT_FALSE(std::filesystem::exists(FilePath("Leng.zop")));
 }
@@ -264,7 +264,11 @@ TEST_F(MainWindowTest, CancelledFileDialogKeepsTheBox) {
 // ---- the font dialog ----------------------------------------------------------------------
 
 TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
-    form_->Font = {FixedWidth("DejaVu Sans", kFontNameWidth), 17, true, true};
+    // Remembered from an earlier run.
+    SaveFontSettings(context_.programFolder,
+                     {FixedWidth("DejaVu Sans", kFontNameWidth), 17, true, true});
+    form_ = std::make_unique<Form1>(context_, state_, std::make_unique<test::ScriptedKeyState>());
+    form_->Form_Load();
     QString primedFace, primedSize;
     bool primedBold = false, primedItalic = false;
     bool onTopMeanwhile = true;
@@ -291,13 +295,13 @@ TEST_F(MainWindowTest, FontDialogIsPrimedAndItsChoiceRemembered) {
     EXPECT_FALSE(onTopMeanwhile) << "the main window leaves the band while the dialog is open";
     EXPECT_EQ(dialogOpenMeanwhile, true);
 
-    EXPECT_EQ(FontFace(form_->Font), "DejaVu Serif");
-    EXPECT_EQ(form_->Font.Size, 11);
-    EXPECT_EQ(form_->Font.Bold, false);
-    EXPECT_EQ(form_->Font.Italic, false);
+    EXPECT_EQ(FontFace(form_->SubtitleFont()), "DejaVu Serif");
+    EXPECT_EQ(form_->SubtitleFont().Size, 11);
+    EXPECT_EQ(form_->SubtitleFont().Bold, false);
+    EXPECT_EQ(form_->SubtitleFont().Italic, false);
     FontSettings saved;
     LoadFontSettings(context_.programFolder, saved);
-    EXPECT_EQ(FontRecord(saved), FontRecord(form_->Font));
+    EXPECT_EQ(FontRecord(saved), FontRecord(form_->SubtitleFont()));
     EXPECT_TRUE(OnTop(form_.get()));
     EXPECT_EQ(state_.DialogOpen, false);
 }
@@ -333,7 +337,7 @@ TEST_P(FontSizeTest, TypedSizeIsRoundedHalvesToEven) {
         dialog->accept();
     });
     form_->ImgFont_Click();
-    EXPECT_EQ(form_->Font.Size, GetParam().stored);
+    EXPECT_EQ(form_->SubtitleFont().Size, GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
@@ -344,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
                          test::RowName());
 
 TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
-    const FontSettings before = form_->Font;
+    const FontSettings before = form_->SubtitleFont();
     FontSettings other{FixedWidth("Elsewhere", kFontNameWidth), 9, false, true};
     ASSERT_TRUE(SaveFontSettings(context_.programFolder, other));
     auto driver = WhenModalShows<FontDialog>([](FontDialog* dialog) {
@@ -353,7 +357,7 @@ TEST_F(MainWindowTest, CancelledFontDialogKeepsFontAndFile) {
         dialog->reject();
     });
     form_->ImgFont_Click();
-    EXPECT_EQ(FontRecord(form_->Font), FontRecord(before));
+    EXPECT_EQ(FontRecord(form_->SubtitleFont()), FontRecord(before));
     FontSettings onDisk;
     LoadFontSettings(context_.programFolder, onDisk);
     EXPECT_EQ(FontRecord(onDisk), FontRecord(other)) << "a cancel writes nothing";
@@ -372,7 +376,7 @@ TEST_F(HotkeyTest, FirstTickOnlyArms) {
     test::TxtFileName(*form_)->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
-    EXPECT_EQ(form_->KeyArmed, true);
+    EXPECT_EQ(form_->HotkeyArmed(), true);
     EXPECT_TRUE(state_.Subtitles.empty()) << "nothing was loaded";
     EXPECT_EQ(form_->Bar(), nullptr);
 }
@@ -383,7 +387,7 @@ TEST_F(HotkeyTest, OpenDialogSilencesTheHotkey) {
     form_->TmrKey_Timer();
     form_->TmrKey_Timer();
     EXPECT_TRUE(keys_->tested.empty()) << "the X key is not even tested";
-    EXPECT_EQ(form_->KeyArmed, false);
+    EXPECT_EQ(form_->HotkeyArmed(), false);
 }
 
 TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
@@ -391,7 +395,7 @@ TEST_F(HotkeyTest, XWithEmptyFileBoxLeavesTheHotkeyOn) {
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
     EXPECT_TRUE(keys_->Watched(kVkX)) << "the hotkey is on";
-    EXPECT_EQ(form_->KeyArmed, true);
+    EXPECT_EQ(form_->HotkeyArmed(), true);
     EXPECT_EQ(failureMessages_, 0);
 }
 
@@ -415,7 +419,7 @@ TEST_F(HotkeyTest, PlayButtonPlaysAndItsEndDisarmsTheHotkey) {
     form_->BtnPlay_Click();
     EXPECT_EQ(form_->Bar(), nullptr) << "the bar is gone after playback";
     EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:2");
-    EXPECT_EQ(form_->KeyArmed, false);
+    EXPECT_EQ(form_->HotkeyArmed(), false);
     EXPECT_TRUE(test::TmrKey(*form_)->isActive());
 }
 
@@ -451,7 +455,7 @@ TEST_F(HotkeyTest, XPlaysTheFileAndWritesThePositionBack) {
     EXPECT_TRUE(keys_->Watched(kVkX));
     EXPECT_FALSE(keys_->Watched(kVkNumpad6));
     EXPECT_TRUE(test::TmrKey(*form_)->isActive()) << "the arming tick is due";
-    EXPECT_EQ(form_->KeyArmed, true) << "armed again by the tick that played";
+    EXPECT_EQ(form_->HotkeyArmed(), true) << "armed again by the tick that played";
 }
 
 TEST_F(HotkeyTest, ClosingDuringPlaybackEndsItAndTheWindowStaysClosed) {
@@ -485,7 +489,7 @@ TEST_F(HotkeyTest, MinimisedWhenPlaybackStartsShownWhenItEnds) {
 TEST_F(MainWindowTest, HotkeyArmsOnceThenWaitsForXWithoutPolling) {
     test::TxtFileName(*form_)->setText(QString::fromStdString(WriteFile("a.sub", "{0}{24}A\r\n")));
     QTest::qWait(300);
-    EXPECT_EQ(form_->KeyArmed, true) << "the tick after start-up armed the hotkey";
+    EXPECT_EQ(form_->HotkeyArmed(), true) << "the tick after start-up armed the hotkey";
     EXPECT_EQ(std::count(keys_->tested.begin(), keys_->tested.end(), kVkX), 1)
         << "X is tested once to arm, then only when it goes down";
 

@@ -44,7 +44,8 @@ TEST_P(ToolWindowsTest, OpenFromPictureAndCloseGivesTheMainWindowBack) {
     // The synchronizer opens only for a file box naming an existing file.
     test::TxtFileName(*form_)->setText(
         QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
-    form_->KeyArmed = true;
+    form_->TmrKey_Timer();  // a tick while no window is open arms the hotkey
+    ASSERT_TRUE(form_->HotkeyArmed());
 
     QPointer<ToolWindow> window = OpenWindow();
     ASSERT_FALSE(window.isNull());

@@ -1,0 +1,159 @@
+#include "playback/script_loader.h"
+
+#include <cmath>
+
+#include "formats/number_text.h"
+#include "formats/subtitle_format.h"
+#include "formats/text_lines.h"
+#include "formats/text_rules.h"
+#include "platform/text_encoding.h"
+
+namespace trelvo {
+namespace {
+
+// Bar positions are 16-bit: from this 1-based position on a bar cannot be handled.
+constexpr std::size_t kFirstUnreachablePosition = 32767;
+// What a SubRip entry's number and time lines take, near enough for pacing the progress calls.
+constexpr std::size_t kTimeLineBytes = 40;
+
+// The whole second in which a time lies; integer division would round negative times up.
+std::optional<std::int32_t> SecondOf(std::int64_t ms) {
+    return FloorToInt32(static_cast<double>(ms) / 1000);
+}
+
+// Calls progress once every kLoadProgressBytes counted.
+class ProgressPacer {
+public:
+    explicit ProgressPacer(const LoadProgress& progress) : progress_(progress) {}
+    void Count(std::size_t bytes) {
+        counted_ += bytes;
+        if (counted_ < kLoadProgressBytes || !progress_)
+            return;
+        counted_ = 0;
+        progress_();
+    }
+
+private:
+    const LoadProgress& progress_;
+    std::size_t counted_ = 0;
+};
+
+LoadOutcome LoadTimedEntries(TimedEntryReader& reader, const SubtitleFormatRow& row,
+                             std::string_view encoding, SubtitleList& subtitles,
+                             ProgressPacer& pacer) {
+    TimedEntry read;
+    while (reader.Next(read)) {
+        const auto start = SecondOf(read.startMs);
+        const auto end = SecondOf(read.endMs);
+        if (!start || !end)
+            return {ReadFailureKind::BadFrameRate, read.line};
+        pacer.Count(read.text.size() + kTimeLineBytes);
+        subtitles.push_back(
+            {static_cast<double>(*start), static_cast<double>(*end),
+             DecodeForDisplay(row.plainText ? row.plainText(read.text) : read.text, encoding)},
+            read.startMs, read.endMs);
+    }
+    if (const auto failure = reader.Failure())
+        return {failure->kind, failure->line};
+    return {};
+}
+
+// The frame's time in milliseconds, floored; called once FRate has found the second in range.
+std::int64_t FrameMs(std::string_view frameText, double rate) {
+    return static_cast<std::int64_t>(std::floor(ReadNumber(frameText) / rate * 1000));
+}
+
+}  // namespace
+
+std::optional<std::int32_t> FRate(std::string_view frameText, double rate) {
+    if (rate == 0)
+        return std::nullopt;
+    return FloorToInt32(ReadNumber(frameText) / rate);
+}
+
+std::optional<std::string> BarsToBreaks(std::string_view text) {
+    // Most texts hold no bar: one copy, without the character-by-character rewrite.
+    if (text.find('|') == std::string_view::npos)
+        return std::string(text);
+    std::string result;
+    result.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '|') {
+            result += text[i];
+            continue;
+        }
+        // The bar's position in the text as rewritten so far, where earlier bars became CR LF.
+        if (result.size() + 1 >= kFirstUnreachablePosition)
+            return std::nullopt;
+        if (i + 1 < text.size())
+            result += "\r\n";
+    }
+    return result;
+}
+
+namespace {
+
+// LoadSubtitles once the file's encoding is known.
+LoadOutcome LoadDecoded(const std::string& path, std::string_view frameRateText,
+                        const std::string& encoding, SubtitleList& subtitles,
+                        const LoadProgress& progress, FrameTimes frameTimes) {
+    subtitles.clear();
+    ProgressPacer pacer(progress);
+    OpenedSubtitleFile opened = OpenSubtitleFile(path);
+    if (opened.failure)
+        return {opened.failure->kind, opened.failure->line};
+    const SubtitleFormatRow& row = FormatRow(opened.format);
+    if (row.openEntries)
+        return LoadTimedEntries(*row.openEntries(std::move(opened.file)), row, encoding, subtitles,
+                                pacer);
+    TextLineReader reader{std::move(opened.file)};
+    const double rate = ReadNumber(frameRateText);
+    std::string line;
+    std::int64_t lineNumber = 0;
+    SubtitleEntry entry;
+    // A failing line's entry joins the list as far as it was filled.
+    const auto failAt = [&](ReadFailureKind failure) {
+        subtitles.push_back(entry);
+        return LoadOutcome{failure, lineNumber};
+    };
+    while (reader.ReadLine(line)) {
+        ++lineNumber;
+        entry = {};
+        const auto fields = SplitSubtitleLine(line);
+        if (!fields)
+            return failAt(ReadFailureKind::MalformedLine);
+        const auto start = FRate(fields->start, rate);
+        if (!start)
+            return failAt(ReadFailureKind::BadFrameRate);
+        entry.start = *start;
+        const auto end = FRate(fields->end, rate);
+        if (!end)
+            return failAt(ReadFailureKind::BadFrameRate);
+        entry.end = *end;
+        auto text = BarsToBreaks(fields->rest);
+        if (!text)
+            return failAt(ReadFailureKind::BarTooFar);
+        entry.text = DecodeForDisplay(*text, encoding);
+        if (frameTimes == FrameTimes::Milliseconds)
+            subtitles.push_back(entry, FrameMs(fields->start, rate), FrameMs(fields->end, rate));
+        else
+            subtitles.push_back(entry);
+        pacer.Count(line.size() + 2);  // with its line ending
+    }
+    if (reader.Failed())
+        return {reader.FailureKind(), lineNumber + 1};
+    return {};
+}
+
+}  // namespace
+
+LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
+                          SubtitleList& subtitles, const LoadProgress& progress,
+                          FrameTimes frameTimes, std::string_view encoding) {
+    const std::string path(TrimBlanks(fileBoxText));
+    return LoadDecoded(path, frameRateText,
+                       encoding.empty() ? FileEncoding(path, {}, progress) : std::string(encoding),
+                       subtitles, progress, frameTimes);
+}
+
+}  // namespace trelvo

@@ -54,6 +54,17 @@ constexpr std::array<ControlText, 1> kMainWindowTiming = {{
     {"ChkExact", Caption, "Tiempo exacto (MicroDVD)"},
 }};
 
+// The combo box's caption is its first item, following none. The last three are the messages
+// shown beside it, one at a time.
+constexpr std::array<ControlText, 6> kFollowChoice = {{
+    {"LblFollow", Caption, "Seguir al reproductor"},
+    {"CmbFollow", Caption, "Ninguno"},
+    {"CmbFollow", ToolTip, "El reproductor de la pelicula cuya posicion siguen los subtitulos"},
+    {"LblNoSessionBus", Caption, "Sin bus de sesion"},
+    {"LblPlayerAbsent", Caption, "El reproductor no esta abierto"},
+    {"LblPlayerQuit", Caption, "El reproductor se cerro"},
+}};
+
 // The added sections: names where neither a caption nor a label says what a control is, and a
 // description of what each control does.
 constexpr std::array<ControlText, 13> kMainWindowAdded = {{
@@ -133,6 +144,8 @@ std::span<const ControlText> ControlTexts(int windowNumber) {
             return kEncodingChoice;
         case kMainWindowTimingSection:
             return kMainWindowTiming;
+        case kFollowSection:
+            return kFollowChoice;
         case 1 + kAddedSectionOffset:
             return kMainWindowAdded;
         case 3 + kAddedSectionOffset:

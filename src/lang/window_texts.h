@@ -19,9 +19,13 @@ struct ControlText {
     std::string_view builtIn;  // the text the window has when no language is loaded
 };
 
-// The main window's timing and following controls: a section of their own after the others,
+// The main window's timing controls: a section of their own after the others,
 // so language files written before them stay whole.
 inline constexpr std::uint8_t kMainWindowTimingSection = 14;
+
+// The main window's choice of a film player to follow and what it says of it: a section of its
+// own, so language files written before it keep their meaning.
+inline constexpr std::uint8_t kFollowSection = 15;
 
 // Sections added after the original ones, one per window with controls: what a screen reader
 // says of them (and the keys help's shortcut line). Window N's is numbered N + this, so a file
@@ -33,7 +37,8 @@ inline constexpr int kAddedSectionOffset = 100;
 inline constexpr std::uint8_t kEncodingSection = 10;
 
 // The control list of window 1, 3, 4, 5 or 6, of kEncodingSection, of
-// kMainWindowTimingSection, or of the added sections (101 ...); empty for every other number.
+// kMainWindowTimingSection, of kFollowSection, or of the added sections (101 ...); empty for every
+// other number.
 std::span<const ControlText> ControlTexts(int windowNumber);
 
 // The built-in text of one control of one window; empty when the window has no such entry.

@@ -105,6 +105,7 @@ void ExactPlayback::Loop(const ExactTimeline& timeline, FilmClock& clock) {
         if (film.status == FilmClock::Status::Playing && std::isfinite(moment.nextChangeMs))
             wakeAt =
                 std::min(wakeAt, now + (moment.nextChangeMs - positionMs_) / (1000 * film.rate));
+        wakeAt = std::min(wakeAt, clock.LookAgainAt());
         loop_.Yield(wakeAt);
     }
     view_.EndPlayback(StopSecond(positionMs_));

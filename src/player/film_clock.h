@@ -26,6 +26,9 @@ public:
     // The own clock: a seek back stops at 0 and playback ends after the list's last entry. A
     // followed player decides for itself where it is and when it ends.
     virtual bool Own() const = 0;
+    // When the loop should look again though nothing on the bar is due to change (a followed
+    // player's position is read again then); infinity for never.
+    virtual double LookAgainAt() const { return std::numeric_limits<double>::infinity(); }
 };
 
 // The program's own clock: the start position plus the real time since, less the pauses.

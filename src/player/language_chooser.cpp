@@ -66,6 +66,7 @@ void Form5::Command1_Click() {
     ApplyBuiltInAddedTexts(kMainWindowNumber, mainWindowTexts_);
     ApplyWindowTexts(table, kMainWindowNumber, mainWindowTexts_);
     ApplyLanguage(table, kMainWindowTimingSection, mainWindowTexts_);
+    ApplyLanguage(table, kFollowSection, mainWindowTexts_);
     UseToolkitTranslation(LanguageLocale(table));
     ApplyLanguage(table, kEncodingSection, mainWindowTexts_);
     SaveLanguageChoice(context_.SettingsFolder(), name);

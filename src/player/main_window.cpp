@@ -69,7 +69,7 @@ Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<Ke
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
     UseProgramFont(this);
     background_.load(QStringLiteral(":/trelvo/background.png"));
-    SetFixedClientTwips(this, 4980, 2265);
+    SetFixedClientTwips(this, 4980, 2955);  // the follow choice's row below the designed window
     BuildControls();
     // A file dropped anywhere on the window fills the file box; the text boxes would otherwise
     // take the dropped name as typed text.
@@ -134,6 +134,7 @@ void Form1::BuildControls() {
 
     BuildEncodingChoice();
     BuildTimingControls();
+    BuildFollowControls();
 
     setTabOrder(TxtFileName, BtnExam);
     setTabOrder(BtnExam, CmbFrameRate);
@@ -146,6 +147,7 @@ void Form1::BuildControls() {
     setTabOrder(ImgLan, ImgSinc);
     setTabOrder(ImgSinc, ChkExact);
     setTabOrder(ChkExact, CmbEncoding);
+    setTabOrder(CmbEncoding, CmbFollow);
     // Each label names its box to a screen reader.
     Label1->setBuddy(TxtFileName);
     Label2->setBuddy(CmbFrameRate);
@@ -182,6 +184,7 @@ void Form1::Form_Load() {
                        context_.state.Languages);
     ApplyWindowTexts(context_.state.Languages, kMainWindowNumber, texts_);
     ApplyLanguage(context_.state.Languages, kMainWindowTimingSection, texts_);
+    ApplyLanguage(context_.state.Languages, kFollowSection, texts_);
     ApplyLanguage(context_.state.Languages, kEncodingSection, texts_);
     LoadTimingChoice();
     UseToolkitTranslation(LanguageLocale(context_.state.Languages));

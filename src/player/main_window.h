@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/key_state.h"
+#include "platform/media_players.h"
 #include "player/exact_playback.h"
 #include "player/film_clock.h"
 #include "player/playback_engine.h"
@@ -58,7 +59,8 @@ public:
     void TmrKey_Timer();
     // The encoding choice changed: remembered in the user's preferences (main_window_encoding).
     void CmbEncoding_Click();
-    void ChkExact_Click();  // remembers the choice at once
+    void ChkExact_Click();   // remembers the choice at once
+    void CmbFollow_Click();  // remembers the followed player at once
 
     // Puts path in the file box as choosing it with "..." does; nothing plays until started.
     void OpenFile(const std::string& path);
@@ -91,6 +93,7 @@ protected:
     bool BarEnabled() override;
     void BringBarToTop() override;
     void EndPlayback(double stopSecond) override;
+    void FollowedPlayerQuit() override;
 
 private:
     std::string FileBoxText() const;
@@ -119,6 +122,17 @@ private:
     void LoadTimingChoice();
     FrameTimes ChosenFrameTimes() const;
     std::optional<PlayRefusal> PlaySettled(const PlayStart& start);
+    // The followed player's choice (main_window_follow.cpp): listed as players come and go,
+    // remembered by the name a player keeps between runs.
+    void BuildFollowControls();
+    void ListPlayers();
+    // The bus name of the chosen player now on the bus; empty when following none, or when
+    // the chosen player is not running (then it says so).
+    bool Following() const { return !followChoice_.empty(); }
+    std::string FollowedBusName();
+    std::optional<PlayRefusal> PlayFollowing(const PlayStart& start, const std::string& busName);
+    // Shows one of the follow choice's messages, or none.
+    void ShowFollowMessage(QLabel* message);
 
     ShapeFrame* Shape1;
     QToolButton* ImgFont;
@@ -141,6 +155,11 @@ private:
     QComboBox* CmbEncoding;
     QLabel* LblEncodingUsed;
     QCheckBox* ChkExact;
+    QLabel* LblFollow;
+    QComboBox* CmbFollow;
+    QLabel* LblNoSessionBus;
+    QLabel* LblPlayerAbsent;
+    QLabel* LblPlayerQuit;
 
     WindowContext& context_;
     PlaybackState& playback_;
@@ -149,6 +168,8 @@ private:
     PlaybackEngine engine_;
     ExactPlayback exact_;
     OwnFilmClock ownClock_;
+    std::unique_ptr<MediaPlayers> players_;
+    std::string followChoice_;  // the followed player's lasting name, empty for none
     std::unique_ptr<Form2> bar_;
     QPixmap background_;
     QTimer wakeTimer_;  // ends a yield's wait at the next step's second

@@ -1,6 +1,6 @@
 // The main window's choice of the exact way for MicroDVD files (SubRip always plays exactly),
-// remembered in the user's preferences, and the start of playback in the way the list calls
-// for.
+// remembered in the user's preferences, and the start of playback in the way the list and the
+// follow choice call for.
 
 #include <QCheckBox>
 
@@ -37,10 +37,19 @@ void Form1::ChkExact_Click() {
 }
 
 FrameTimes Form1::ChosenFrameTimes() const {
-    return ChkExact->isChecked() ? FrameTimes::Milliseconds : FrameTimes::WholeSeconds;
+    // A followed player's position is in milliseconds whatever the file.
+    return ChkExact->isChecked() || Following() ? FrameTimes::Milliseconds
+                                                : FrameTimes::WholeSeconds;
 }
 
 std::optional<PlayRefusal> Form1::PlaySettled(const PlayStart& start) {
+    if (Following()) {
+        const std::string busName = FollowedBusName();
+        if (!busName.empty())
+            return PlayFollowing(start, busName);
+        ShowFollowMessage(LblPlayerAbsent);
+        return std::nullopt;
+    }
     // A list read in milliseconds plays the exact way; MicroDVD read in seconds steps them.
     if (playback_.Subtitles.HasMilliseconds())
         return exact_.Play(start, ownClock_);

@@ -97,8 +97,8 @@ def main():
         print(f"{name:<44} {cpu:>15.3f}% {wakeups:>11.1f} {changes:>14.1f}")
     print()
     settle = sorted(run.settle_ms)
-    print(f"mpv's readings settled after an action in at most {settle[-1]:.0f} ms "
-          f"(changes in that time are set against either side)")
+    print(f"mpv's readings settled after an action in at most {settle[-1]:.0f} ms, median "
+          f"{settle[len(settle) // 2]:.0f} ms (a change in that time is set against either side)")
     for name, back in (("heard", run.main_window_back_s), ("not heard", cost.main_window_back_s)):
         print(f"main window back after mpv quit ({name}): " +
               (f"{1000 * back:.0f} ms" if back is not None else "NOT within 10 s"))

@@ -40,12 +40,13 @@ STEPS = [
 
 def check(name, accuracy, limit, failures):
     print(harness.summary(name, accuracy))
+    for line in harness.explain(accuracy):
+        print(line)
     if accuracy.percentile(99) > limit:
         failures.append(f"{name}: p99 {accuracy.percentile(99):.1f} ms over {limit} ms")
     if accuracy.missed or accuracy.wrong:
         failures.append(f"{name}: {len(accuracy.missed)} entries missed, "
                         f"{len(accuracy.wrong)} wrong texts")
-        failures.extend(harness.explain(accuracy))
 
 
 def main():

@@ -121,6 +121,8 @@ class Mpv:
     """mpv with its MPRIS plugin, driven and read through its IPC socket. A thread reads time-pos
     every period seconds; each reading is (monotonic midpoint, film ms)."""
 
+    QUICK_REPLY = 0.004  # seconds
+
     def __init__(self, folder, film, period=0.01, start_paused=True):
         self.socket_path = os.path.join(folder, "mpv.sock")
         args = ["mpv", "--no-config", f"--script={MPRIS_PLUGIN}", "--ao=null", "--vo=null",
@@ -154,7 +156,7 @@ class Mpv:
             time.sleep(0.02)
 
     def command(self, *words):
-        """Sends one command and waits for its reply: (midpoint, reply)."""
+        """Sends one command and waits for its reply: (midpoint, reply, round trip seconds)."""
         with self.lock:
             self.request_id += 1
             sent = time.monotonic()
@@ -163,15 +165,18 @@ class Mpv:
             while True:
                 reply = json.loads(self.replies.readline())
                 if reply.get("request_id") == self.request_id:
-                    return (sent + time.monotonic()) / 2, reply
-
-    def position(self):
-        return self.command("get_property", "time-pos")[1].get("data")
+                    now = time.monotonic()
+                    return (sent + now) / 2, reply, now - sent
 
     def act(self, rate_after, *words):
         """A user's action (pause, seek, speed), remembered with the time it was sent and the
-        rate of film time to real time it leaves (0 while paused)."""
-        at, reply = self.command(*words)
+        rate of film time to real time it leaves (0 while paused). Waits first until the
+        stretch since the last action has the few readings that fix its line."""
+        if self.stretches:
+            begun = self.stretches[-1][0]
+            wait_for(lambda: sum(t >= begun for t, _ in self.samples[-8:]) >= 4, 5,
+                     "readings of mpv")
+        at, reply, _ = self.command(*words)
         if reply.get("error") != "success":
             raise RuntimeError(f"mpv refused {words}: {reply}")
         self.stretches.append((at, rate_after))
@@ -189,8 +194,10 @@ class Mpv:
 
     def _sample(self):
         while self.sampling:
-            at, reply = self.command("get_property", "time-pos")
-            if isinstance(reply.get("data"), (int, float)):
+            at, reply, round_trip = self.command("get_property", "time-pos")
+            # A reply that took long (this process or mpv waited for a core) has an uncertain
+            # time: only quick ones are the truth.
+            if round_trip < self.QUICK_REPLY and isinstance(reply.get("data"), (int, float)):
                 self.samples.append((at, reply["data"] * 1000))
             time.sleep(self.period)
 
@@ -258,13 +265,12 @@ class FilmTimeline:
             if rate:
                 at_ms += cls.FRAME_MS / 2
             line = Line(begin, begin, t0, at_ms, rate)
-            # Settled from the first reading after which every one lies on the line.
-            tolerance = cls.FRAME_MS + 5
-            settled = begin
-            for (t, v), following in zip(inside, inside[1:] + [inside[-1]]):
-                if abs(line.at(t) - v) > tolerance:
-                    settled = following[0]
-            line.settled = settled
+            # Settled from the first of five readings in a row on the line.
+            on_line = [abs(line.at(t) - v) <= cls.FRAME_MS + 5 for t, v in inside]
+            line.settled = next((inside[i][0] for i in range(len(inside))
+                                 if all(on_line[i:i + 5])), begin)
+            if all(on_line[:5]):
+                line.settled = begin
             lines.append(line)
         return cls(lines)
 
@@ -387,17 +393,25 @@ class Trelvo:
         wait_for(self.main_window_shown, 20, "the main window")
 
     def _search(self, *args):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid),
-                                *args], capture_output=True, text=True)
+        # --all: every condition must hold (xdotool takes any one by default).
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(self.pid), *args], capture_output=True, text=True)
         return found.stdout.split()[0] if found.stdout.strip() else None
 
     def main_window_shown(self):
         return self._search("--name", "^Trelvo  ") is not None
 
     def press_play(self):
-        """X, as a user presses it anywhere; playback has begun when the main window hides."""
-        subprocess.run(["xdotool", "key", "x"], check=True)
-        wait_for(lambda: not self.main_window_shown(), 10, "playback to start")
+        """X, as a user presses it anywhere; playback has begun when the main window hides. A
+        player that has just come on the bus may not be listed yet (the main window then says
+        so): like a user, press again."""
+        for _ in range(10):
+            subprocess.run(["xdotool", "key", "x"], check=True)
+            try:
+                return wait_for(lambda: not self.main_window_shown(), 1, "playback to start")
+            except RuntimeError:
+                pass
+        raise RuntimeError("X did not start playback")
 
     def quit(self):
         if self.process.poll() is None:
@@ -418,6 +432,7 @@ class Accuracy:
     errors_ms: list  # per bar change, in ms of real time
     wrong: list  # changes to a text that never should show: (time, text)
     missed: list  # entries never seen although on the bar long enough: (entry, ms expected)
+    worst: list = field(default_factory=list)  # the largest errors: (ms, change, late or early)
 
     def percentile(self, p):
         ordered = sorted(self.errors_ms)
@@ -448,8 +463,9 @@ def change_errors(pieces, changes):
             before = [(a, b) for a, b, text, _ in pieces if text == previous.text and a < t]
             late = min((t - min(b, t) for a, b in before), default=0.0)
         # A text due only before t came back too late; one due only after, too early.
-        errors.append(1000 * max(late, early if early != float("inf") else
-                                 min(t - b for a, b in due)))
+        if early == float("inf"):
+            late, early = max(late, min(t - b for a, b in due)), 0.0
+        errors.append((1000 * max(late, early), change, "late" if late >= early else "early"))
     return errors, wrong
 
 
@@ -458,6 +474,12 @@ def follow_accuracy(schedule, timeline, changes, since, until, seen_enough_ms=12
     seen_enough_ms or more of real time must have been on it at some moment."""
     pieces = timeline.shown(schedule, since, until)
     errors, wrong = change_errors(pieces, changes)
+    worst = []
+    for ms, change, how in sorted(errors, key=lambda e: -e[0])[:5]:
+        line = timeline.lines[max(0, bisect.bisect_right(timeline.begins, change.at) - 1)]
+        worst.append((ms, change, f"{how}, {change.at - line.begin:.3f} s after the last action "
+                                  f"(film rate {line.rate:g})"))
+    errors = [ms for ms, _, _ in errors]
     shown = {line for change in changes for line in change.text.split("\n")}
     missed = []
     for entry in schedule.entries:
@@ -465,7 +487,7 @@ def follow_accuracy(schedule, timeline, changes, since, until, seen_enough_ms=12
                          if sure and entry.text in text.split("\n"))
         if due >= seen_enough_ms and entry.text not in shown:
             missed.append((entry, due))
-    return Accuracy(errors, wrong, missed)
+    return Accuracy(errors, wrong, missed, worst)
 
 
 def own_clock_accuracy(schedule, changes, until):
@@ -493,8 +515,9 @@ SUMMARY_HEADER = (f"{'bar changes against the film':<44} {'changes':>7} {'p50 ms
 
 
 def explain(accuracy, limit=10):
-    """Lines naming what went wrong, for a failure message."""
-    lines = [f"  wrong text at {t:.3f}: {text!r}" for t, text in accuracy.wrong[:limit]]
+    """Lines naming the largest errors and what went wrong."""
+    lines = [f"  {ms:.1f} ms {how}: {change.text!r}" for ms, change, how in accuracy.worst]
+    lines += [f"  wrong text at {t:.3f}: {text!r}" for t, text in accuracy.wrong[:limit]]
     lines += [f"  missed {e.text!r} ({e.start}-{e.end} ms), due on the bar {ms:.0f} ms"
               for e, ms in accuracy.missed[:limit]]
     return lines

@@ -16,6 +16,7 @@ import shutil
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no compiled files beside the sources
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "../tests/desktop/follow"))
 import follow_harness as harness  # noqa: E402
@@ -63,6 +64,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("trelvo")
     parser.add_argument("--seconds", type=float, default=30.0, help="length of each cost stretch")
+    parser.add_argument("--log", action="store_true", help="print every action and bar change")
     args = parser.parse_args()
     missing = harness.missing_player()
     if missing:
@@ -71,6 +73,7 @@ def main():
         sys.exit("run under dbus-run-session and scripts/with-xserver")
     program = os.path.abspath(args.trelvo)
     folder = tempfile.mkdtemp(prefix="trelvo-follow-bench-")
+    load_before = os.getloadavg()[0]
     try:
         # Costs first, with no screen reader listening (accessibility costs a program its own).
         cost = harness.run_follow(program, folder, COST_FILM_SECONDS, cost_steps(args.seconds),
@@ -85,11 +88,15 @@ def main():
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
+    print(f"load average {load_before:.1f} at the start, {os.getloadavg()[0]:.1f} at the end, "
+          f"{os.cpu_count()} cores")
     print(harness.SUMMARY_HEADER)
     print(harness.summary("following mpv (real ms from mpv's time)", run.accuracy))
     print(harness.summary("exact way, own clock (from the first change)", own))
     for line in harness.explain(run.accuracy) + harness.explain(own):
         print(line)
+    if args.log:
+        print("\nfollowing, every action and change:", *run.accuracy.log, sep="\n")
     print()
     print(f"{'trelvo, no screen reader':<44} {'CPU of one core':>16} {'wake-ups/s':>11} "
           f"{'bar changes/s':>14}   ({args.seconds:g} s each)")

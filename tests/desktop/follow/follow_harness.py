@@ -433,6 +433,7 @@ class Accuracy:
     wrong: list  # changes to a text that never should show: (time, text)
     missed: list  # entries never seen although on the bar long enough: (entry, ms expected)
     worst: list = field(default_factory=list)  # the largest errors: (ms, change, late or early)
+    log: list = field(default_factory=list)  # every action and change in time order, as text
 
     def percentile(self, p):
         ordered = sorted(self.errors_ms)
@@ -479,6 +480,11 @@ def follow_accuracy(schedule, timeline, changes, since, until, seen_enough_ms=12
         line = timeline.lines[max(0, bisect.bisect_right(timeline.begins, change.at) - 1)]
         worst.append((ms, change, f"{how}, {change.at - line.begin:.3f} s after the last action "
                                   f"(film rate {line.rate:g})"))
+    log = [(line.begin, f"film at {line.at(line.begin):9.1f} ms, rate {line.rate:g}, settled "
+                        f"after {1000 * (line.settled - line.begin):.0f} ms")
+           for line in timeline.lines]
+    log += [(c.at, f"bar {c.text!r}: {ms:.1f} ms {how}") for ms, c, how in errors]
+    log = [f"{t - since:9.3f} s  {text}" for t, text in sorted(log, key=lambda e: e[0])]
     errors = [ms for ms, _, _ in errors]
     shown = {line for change in changes for line in change.text.split("\n")}
     missed = []
@@ -487,7 +493,7 @@ def follow_accuracy(schedule, timeline, changes, since, until, seen_enough_ms=12
                          if sure and entry.text in text.split("\n"))
         if due >= seen_enough_ms and entry.text not in shown:
             missed.append((entry, due))
-    return Accuracy(errors, wrong, missed, worst)
+    return Accuracy(errors, wrong, missed, worst, log)
 
 
 def own_clock_accuracy(schedule, changes, until):

@@ -434,6 +434,7 @@ class Accuracy:
     missed: list  # entries never seen although on the bar long enough: (entry, ms expected)
     worst: list = field(default_factory=list)  # the largest errors: (ms, change, late or early)
     log: list = field(default_factory=list)  # every action and change in time order, as text
+    blinks: list = field(default_factory=list)  # texts on the bar for a moment between the same
 
     def percentile(self, p):
         ordered = sorted(self.errors_ms)
@@ -470,6 +471,9 @@ def change_errors(pieces, changes):
     return errors, wrong
 
 
+BLINK_S = 0.1
+
+
 def follow_accuracy(schedule, timeline, changes, since, until, seen_enough_ms=120):
     """Each bar change against the film's time; then every entry that was due on the bar for
     seen_enough_ms or more of real time must have been on it at some moment."""
@@ -493,7 +497,13 @@ def follow_accuracy(schedule, timeline, changes, since, until, seen_enough_ms=12
                          if sure and entry.text in text.split("\n"))
         if due >= seen_enough_ms and entry.text not in shown:
             missed.append((entry, due))
-    return Accuracy(errors, wrong, missed, worst, log)
+    # A text shown for less than BLINK_S between two showings of the same text is a flicker
+    # (the entries last 0.3 s or more, and the actions are seconds apart).
+    blinks = []
+    for a, b, c in zip(changes, changes[1:], changes[2:]):
+        if a.text == c.text and c.at - b.at < BLINK_S and not (blinks and blinks[-1] is a):
+            blinks.append(b)
+    return Accuracy(errors, wrong, missed, worst, log, blinks)
 
 
 def own_clock_accuracy(schedule, changes, until):
@@ -513,17 +523,18 @@ def own_clock_accuracy(schedule, changes, until):
 def summary(name, accuracy):
     return (f"{name:<44} {len(accuracy.errors_ms):>7} {accuracy.percentile(50):>8.1f} "
             f"{accuracy.percentile(99):>8.1f} {accuracy.maximum():>8.1f} "
-            f"{len(accuracy.missed):>6} {len(accuracy.wrong):>6}")
+            f"{len(accuracy.missed):>6} {len(accuracy.wrong):>6} {len(accuracy.blinks):>6}")
 
 
 SUMMARY_HEADER = (f"{'bar changes against the film':<44} {'changes':>7} {'p50 ms':>8} "
-                  f"{'p99 ms':>8} {'max ms':>8} {'missed':>6} {'wrong':>6}")
+                  f"{'p99 ms':>8} {'max ms':>8} {'missed':>6} {'wrong':>6} {'blinks':>6}")
 
 
 def explain(accuracy, limit=10):
     """Lines naming the largest errors and what went wrong."""
     lines = [f"  {ms:.1f} ms {how}: {change.text!r}" for ms, change, how in accuracy.worst]
     lines += [f"  wrong text at {t:.3f}: {text!r}" for t, text in accuracy.wrong[:limit]]
+    lines += [f"  blink: {b.text!r} for a moment" for b in accuracy.blinks[:limit]]
     lines += [f"  missed {e.text!r} ({e.start}-{e.end} ms), due on the bar {ms:.0f} ms"
               for e, ms in accuracy.missed[:limit]]
     return lines

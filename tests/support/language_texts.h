@@ -62,4 +62,32 @@ inline const std::string kRussianLanguage =
     "6:Часть субтитров 2\r\n"
     "6:Объединить\r\n";
 
+// Simplified Chinese.
+inline const std::string kChineseLanguage =
+    "1:文件\r\n"
+    "1:帧速率\r\n"
+    "1:开始于  (时:分:秒)\r\n"
+    "1:字体\r\n"
+    "1:按键\r\n"
+    "1:合并字幕\r\n"
+    "1:语言\r\n"
+    "1:同步\r\n"
+    "1:播放\r\n"
+    "3:\"T\" 把字幕条放到最上面\r\n"
+    "3:\"X\" 开始播放字幕\r\n"
+    "3:\"Numpad6\" 前进一秒\r\n"
+    "3:\"Numpad4\" 后退一秒\r\n"
+    "3:关闭字幕条 :双击它。\r\n"
+    "3:暂停字幕条 :单击它。\r\n"
+    "4:原始帧速率\r\n"
+    "4:延迟\r\n"
+    "4:目标帧速率\r\n"
+    "4:影片长度\r\n"
+    "4:同步\r\n"
+    "4:估计帧速率\r\n"
+    "5:载入\r\n"
+    "6:字幕第一部分\r\n"
+    "6:字幕第二部分\r\n"
+    "6:合并\r\n";
+
 }  // namespace trelvo::test

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Encoded(test::kPolishLanguage, "CP1250"), "ru_RU.UTF-8"},
         EncodingCase{"RussianCp1251Detected", test::kRussianLanguage,
                      Encoded(test::kRussianLanguage, "CP1251"), "pl_PL.UTF-8"},
+        EncodingCase{"ChineseGb18030Detected", test::kChineseLanguage,
+                     Encoded(test::kChineseLanguage, "GB18030"), "ru_RU.UTF-8"},
         EncodingCase{"ShortPolishInTheUsersCodePage", kShortPolish, Encoded(kShortPolish, "CP1250"),
                      "pl_PL.UTF-8"},
         EncodingCase{"ShortRussianInTheUsersCodePage", kShortRussian,

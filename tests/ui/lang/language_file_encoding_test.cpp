@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     Encoded(test::kPolishLanguage, "CP1250")},
                       SavedLanguage{"RussianWindows1251", test::kRussianLanguage,
                                     Encoded(test::kRussianLanguage, "CP1251")},
+                      SavedLanguage{"ChineseGb18030", test::kChineseLanguage,
+                                    Encoded(test::kChineseLanguage, "GB18030")},
                       SavedLanguage{"RussianUtf16", test::kRussianLanguage,
                                     "\xFF\xFE" + Encoded(test::kRussianLanguage, "UTF-16LE")}),
     trelvo::test::RowName());

@@ -6,6 +6,7 @@
 
 namespace trelvo {
 
+// UTF-8 text, whatever the file's encoding.
 struct LanguageEntry {
     std::string Code;  // 3 characters, blank-padded (empty in the entry of a reset)
     std::string Text;  // 100 characters, blank-padded (empty in the entry of a reset)

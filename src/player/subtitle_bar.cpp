@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/cover_watch.h"
@@ -19,6 +21,31 @@ constexpr int kBarHeightTwips = 1110;
 constexpr int kLabelHeightTwips = 1095;
 constexpr int kDesignedWidthTwips = 8025;
 constexpr int kDesignedLabelWidthTwips = 7695;
+
+// A label that lays each line of its text out in the direction of that line's first letter, as
+// the bidirectional rules read lines: a Hebrew or Arabic line right to left, its punctuation at
+// its left end, whatever the other lines are. A plain label takes one direction, from the first
+// letter of the whole text, for every line.
+class SubtitleLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStringList lines = text().split(QLatin1Char('\n'));
+        // Each line in a first-strong isolate takes its own direction; the text's own direction
+        // is then left to right, which centred lines do not show. Only what is drawn changes:
+        // the text stays as set, for readers and for the height it needs.
+        for (QString& line : lines)
+            line = QChar(0x2068) + line + QChar(0x2069);
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(),
+                              static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) |
+                                  Qt::TextForceLeftToRight,
+                              palette(), isEnabled(), lines.join(QLatin1Char('\n')),
+                              foregroundRole());
+    }
+};
 
 }  // namespace
 
@@ -37,7 +64,7 @@ Form2::Form2(PlaybackState& state)
     setPalette(black);
     PlaceTwips(this, 0, 0, kDesignedWidthTwips, kBarHeightTwips);
 
-    LblTexto = new QLabel(QStringLiteral("..."), this);
+    LblTexto = new SubtitleLabel(QStringLiteral("..."), this);
     LblTexto->setObjectName(QStringLiteral("LblTexto"));
     LblTexto->setTextFormat(Qt::PlainText);  // subtitles are shown as written, tags included
     LblTexto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

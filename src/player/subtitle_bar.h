@@ -27,9 +27,10 @@ public:
     // as the screen and 1110 twips high, and puts it on top, shown without activation.
     void Form_Load();
 
-    // Single-byte text shown decoded; CR LF starts a new line. The bar keeps its classic height
-    // while the text fits and otherwise grows upwards from its bottom edge, up to a third of the
-    // screen's height, so that no line is cut (beyond that, the text is cut at the bottom).
+    // Single-byte text shown decoded; CR LF starts a new line, which reads in the direction of
+    // its own first letter (a Hebrew or Arabic line right to left). The bar keeps its classic
+    // height while the text fits and otherwise grows upwards from its bottom edge, up to a third of
+    // the screen's height, so that no line is cut (beyond that, the text is cut at the bottom).
     void SetText(const std::string& text);
     // Face (FontFace), size, bold and italic; a size of 0 or less keeps the current size. The
     // height fits the text in the new font.

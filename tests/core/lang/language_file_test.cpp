@@ -65,6 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"EmptyLineIsBlankEntry", "", "", ""}),
     trelvo::test::RowName());
 
+TEST(LanguageFile, FieldsAreCutAtCharactersNotBytes) {
+    // Two-byte letters at the cut: a field cut in the middle of one would no longer be UTF-8.
+    const std::string ogonek = "\xC4\x85";  // a Polish letter in UTF-8
+    TempFolder folder;
+    LanguageTable table = ResetLanguageTable();
+    LoadLanguage(folder.Write("Long.Lng", ogonek + ogonek + ogonek + ogonek + ":" +
+                                              std::string(99, 'a') + ogonek + "b\r\n"),
+                 table);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].Code, ogonek + ogonek + ogonek);
+    EXPECT_EQ(table[0].Text, std::string(99, 'a') + ogonek);
+}
+
 LanguageTable TableOf(std::size_t entries) {
     LanguageTable table(entries, LanguageEntry{"9  ", "old"});
     return table;

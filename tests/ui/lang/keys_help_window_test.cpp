@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "encoded_text.h"
 #include "lang/language_file.h"
 #include "trelvo_version.h"
 #include "widgets/shape_frame.h"
@@ -61,14 +62,19 @@ TEST_F(KeysHelpWindowTest, LanguageReplacesTheSixLinesButNotVersionOrCaption) {
     window->close();
 }
 
-TEST_F(KeysHelpWindowTest, SingleByteTextIsShownAsWindows1252AndUtf8AsUtf8) {
-    WriteFile("Bytes.Lng", "3:Pr\xe9sentation \x80\r\n3:Espa\xc3\xb1ol\r\n");
-    LoadLanguage(FilePath("Bytes.Lng"), state_.Languages);
-    auto* window = new Form3(context_, nullptr);
-    window->Form_Load();
-    EXPECT_EQ(Label(*window, "Label4"), QString::fromUtf8("Pr\xc3\xa9sentation \xe2\x82\xac"));
-    EXPECT_EQ(Label(*window, "Label6"), QString::fromUtf8("Espa\xc3\xb1ol"));
-    window->close();
+// The whole file is read in one encoding: UTF-8 when all of it is, else (with no code page
+// of the user's and too little text for a detector) Windows-1252.
+TEST_F(KeysHelpWindowTest, FileIsShownAsUtf8OrWindows1252) {
+    const test::ScopedLocale locale("C");
+    for (const char* bytes : {"3:Pr\xe9sentation \x80\r\n3:Espa\xf1ol\r\n",
+                              "3:Pr\xc3\xa9sentation \xe2\x82\xac\r\n3:Espa\xc3\xb1ol\r\n"}) {
+        LoadLanguage(WriteFile("Bytes.Lng", bytes), state_.Languages);
+        auto* window = new Form3(context_, nullptr);
+        window->Form_Load();
+        EXPECT_EQ(Label(*window, "Label4"), QString::fromUtf8("Pr\xc3\xa9sentation \xe2\x82\xac"));
+        EXPECT_EQ(Label(*window, "Label6"), QString::fromUtf8("Espa\xc3\xb1ol"));
+        window->close();
+    }
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
 #include "find_control.h"
+#include "param_names.h"
 
 namespace trelvo {
 namespace {
@@ -20,6 +23,10 @@ protected:
     }
 
     void Click() { QTest::mouseClick(label_, Qt::LeftButton, {}, QPoint(20, 20)); }
+    // What the bar shows in its label's place.
+    QImage Shown() {
+        return bar_.grab(label_->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     PlaybackState state_;
     Form2 bar_;
@@ -138,6 +145,114 @@ TEST_F(SubtitleBarTest, RightDragMovesTheBarOnly) {
     EXPECT_EQ(state_.PauseFlag, false);
     EXPECT_EQ(state_.StopFlag, false);
 }
+
+// Text whose lines all run one way looks as a plain label shows it.
+TEST_F(SubtitleBarTest, TextOfOneDirectionLooksAsOnAPlainLabel) {
+    QWidget black;
+    black.setPalette(bar_.palette());
+    black.setAutoFillBackground(true);
+    QLabel plain(&black);
+    plain.setTextFormat(label_->textFormat());
+    plain.setAlignment(label_->alignment());
+    plain.setWordWrap(label_->wordWrap());
+    plain.setPalette(label_->palette());
+    plain.setFont(label_->font());
+    for (const char* text :
+         {"one\r\ntwo <i>three</i> \xC3\xA9t\xC3\xA9",
+          "- \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D!\r\n- \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D."}) {
+        bar_.SetText(text);
+        plain.setText(label_->text());
+        black.resize(label_->size());
+        plain.setGeometry(label_->rect());
+        EXPECT_EQ(Shown(), black.grab().toImage().convertToFormat(QImage::Format_RGB32)) << text;
+    }
+}
+
+// Right-to-left lines, seen on the bar's image: each line must appear there as drawn alone in
+// the direction of its first letter, and must not appear as drawn the other way.
+struct DirectionCase {
+    const char* name;
+    std::string text;  // UTF-8, lines ending in CR LF
+};
+
+class SubtitleBarDirectionTest : public SubtitleBarTest,
+                                 public ::testing::WithParamInterface<DirectionCase> {
+protected:
+    // line drawn alone in the label's place, font and colours, cut to its inked rows.
+    QImage LineAlone(const QString& line, Qt::LayoutDirection direction) const {
+        QImage image(label_->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setFont(label_->font());
+        painter.setPen(QColor(255, 255, 0));
+        painter.drawText(label_->contentsRect(),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap |
+                             (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft
+                                                           : Qt::TextForceLeftToRight),
+                         line);
+        painter.end();
+        const auto inked = [&image](int y) {
+            const QRgb black = qRgb(0, 0, 0);
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != black)
+                    return true;
+            return false;
+        };
+        int top = 0;
+        int bottom = image.height() - 1;
+        while (top < bottom && !inked(top))
+            ++top;
+        while (bottom > top && !inked(bottom))
+            --bottom;
+        return image.copy(0, top, image.width(), bottom - top + 1);
+    }
+    static bool Holds(const QImage& image, const QImage& band) {
+        for (int y = 0; y + band.height() <= image.height(); ++y)
+            if (image.copy(0, y, image.width(), band.height()) == band)
+                return true;
+        return false;
+    }
+};
+
+TEST_P(SubtitleBarDirectionTest, EachLineReadsInTheDirectionOfItsFirstLetter) {
+    // One face with Latin, Hebrew and Arabic letters: no line's height or place depends on
+    // which fallback face drew it.
+    label_->setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    bar_.SetText(GetParam().text);
+    const QImage shown = Shown();
+    for (const QString& line : label_->text().split(QLatin1Char('\n'))) {
+        const Qt::LayoutDirection right = line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const Qt::LayoutDirection wrong = line.isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft;
+        const QImage rightWay = LineAlone(line, right);
+        const QImage wrongWay = LineAlone(line, wrong);
+        ASSERT_NE(rightWay, wrongWay) << "a line that reads the same both ways tells nothing";
+        EXPECT_TRUE(Holds(shown, rightWay)) << line.toStdString();
+        EXPECT_FALSE(Holds(shown, wrongWay)) << line.toStdString();
+    }
+}
+
+const std::string kLongHebrew =
+    "\xD7\x96\xD7\x94\xD7\x95 \xD7\x9E\xD7\xA9\xD7\xA4\xD7\x98 \xD7\x90\xD7\xA8\xD7\x95\xD7\x9A, ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SubtitleBarDirectionTest,
+    ::testing::Values(
+        DirectionCase{"HebrewWithPunctuationAtBothEnds",
+                      "- \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D, "
+                      "\xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D!"},
+        DirectionCase{"ArabicSentence",
+                      "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 "
+                      "\xD8\xA8\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA7\xD9\x84\xD9\x85."},
+        DirectionCase{"HebrewWithAnEnglishWord", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D world!"},
+        DirectionCase{"EnglishWithAHebrewWord", "ok \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D."},
+        DirectionCase{"HebrewLineThenEnglishLine",
+                      "- \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D!\r\n- Hello, world!"},
+        DirectionCase{"EnglishLineThenHebrewLine",
+                      "- Hello!\r\n- \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D!"},
+        DirectionCase{"WrappedHebrewLineThenEnglishLine",
+                      kLongHebrew + kLongHebrew + kLongHebrew + kLongHebrew + kLongHebrew +
+                          kLongHebrew + kLongHebrew + kLongHebrew + kLongHebrew + "!\r\nThe end."}),
+    trelvo::test::RowName());
 
 }  // namespace
 }  // namespace trelvo

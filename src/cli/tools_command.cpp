@@ -174,6 +174,22 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
+// One line of the schedule.
+void PrintEvent(std::ostream& out, const PlaybackEvent& event) {
+    out << NumberText(event.second) << '\t';
+    switch (event.kind) {
+        case PlaybackEvent::Kind::Show:
+            out << "show\t" << event.index << '\t' << OneLine(event.text) << '\n';
+            break;
+        case PlaybackEvent::Kind::Clear:
+            out << "clear\t" << event.index << '\n';
+            break;
+        case PlaybackEvent::Kind::Stop:
+            out << "stop\t" << event.text << '\n';
+            break;
+    }
+}
+
 // Plays the file on one simulation or the other and prints its events.
 template <typename Simulation>
 int PrintSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -182,24 +198,12 @@ int PrintSchedule(const CommandLine& line, std::ostream& out, std::ostream& err)
         return Report(err, {ToolFailureKind::EmptyName, {}});
     Simulation simulation(file, line.Option("fps", ""), line.Option("start", "0"),
                           line.Option("encoding", ""));
+    // Printed as they happen: a refused start has none, and a long file's are never all held.
+    simulation.SendEventsTo([&out](const PlaybackEvent& event) { PrintEvent(out, event); });
     simulation.Run();
     TellEncoding(line, file, simulation.Encoding(), err);
     if (simulation.Refusal())
         return ReportRefusal(err, file, *simulation.Refusal());
-    for (const PlaybackEvent& event : simulation.Events()) {
-        out << NumberText(event.second) << '\t';
-        switch (event.kind) {
-            case PlaybackEvent::Kind::Show:
-                out << "show\t" << event.index << '\t' << OneLine(event.text) << '\n';
-                break;
-            case PlaybackEvent::Kind::Clear:
-                out << "clear\t" << event.index << '\n';
-                break;
-            case PlaybackEvent::Kind::Stop:
-                out << "stop\t" << event.text << '\n';
-                break;
-        }
-    }
     return kExitOk;
 }
 

@@ -34,7 +34,7 @@ void PlaybackSimulation::Yield(double wakeAt) {
 void PlaybackSimulation::EndPlayback(double stopSecond) {
     RecordTransition();
     barShown_ = false;
-    events_.push_back({PlaybackEvent::Kind::Stop, stopSecond, -1, StopTimeText(stopSecond)});
+    events_.Add({PlaybackEvent::Kind::Stop, stopSecond, -1, StopTimeText(stopSecond)});
 }
 
 void PlaybackSimulation::RecordTransition() {
@@ -45,10 +45,9 @@ void PlaybackSimulation::RecordTransition() {
     wasShowing_ = showing;
     if (showing) {
         shownIndex_ = fields.NextIndex - 1;
-        events_.push_back(
-            {PlaybackEvent::Kind::Show, fields.CurrentSecond, shownIndex_, fields.CurText});
+        events_.Add({PlaybackEvent::Kind::Show, fields.CurrentSecond, shownIndex_, fields.CurText});
     } else {
-        events_.push_back({PlaybackEvent::Kind::Clear, fields.CurrentSecond, shownIndex_, {}});
+        events_.Add({PlaybackEvent::Kind::Clear, fields.CurrentSecond, shownIndex_, {}});
     }
 }
 

@@ -5,8 +5,10 @@
 // instant and records what the bar would show.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "playback/play_start.h"
@@ -21,6 +23,27 @@ struct PlaybackEvent {
     double second;       // CurrentSecond when it happened
     std::int32_t index;  // 0-based entry index; -1 for Stop
     std::string text;    // Show: the entry's text (CR LF line breaks); Stop: the stop time text
+};
+
+// Takes each event as it happens.
+using PlaybackEventSink = std::function<void(const PlaybackEvent&)>;
+
+// Where a simulation's events go: to a sink as they happen, so that a long playback holds none
+// of them, else kept in order.
+class PlaybackEventLog {
+public:
+    void SendTo(PlaybackEventSink sink) { sink_ = std::move(sink); }
+    void Add(PlaybackEvent event) {
+        if (sink_)
+            sink_(event);
+        else
+            kept_.push_back(std::move(event));
+    }
+    const std::vector<PlaybackEvent>& Kept() const { return kept_; }
+
+private:
+    PlaybackEventSink sink_;
+    std::vector<PlaybackEvent> kept_;
 };
 
 struct PlaybackRefusal {
@@ -38,7 +61,10 @@ public:
     // Runs the start sequence to the end of playback.
     void Run();
 
-    const std::vector<PlaybackEvent>& Events() const { return events_; }
+    // The events of the run, unless they were sent elsewhere.
+    const std::vector<PlaybackEvent>& Events() const { return events_.Kept(); }
+    // Sends every event to sink as it happens instead of keeping it; before Run.
+    void SendEventsTo(PlaybackEventSink sink) { events_.SendTo(std::move(sink)); }
     // Set when the engine refused to play.
     const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
     // The encoding the file was read in (FileEncoding), once Run has loaded it.
@@ -68,7 +94,7 @@ private:
     bool barShown_ = false;
     bool wasShowing_ = false;
     std::int32_t shownIndex_ = -1;
-    std::vector<PlaybackEvent> events_;
+    PlaybackEventLog events_;
     std::optional<PlaybackRefusal> refusal_;
     std::int64_t passes_ = 0;
     std::string encoding_;

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing numbers the one way every box, file field and label of the program does.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -46,9 +47,14 @@ inline double ReadNumber(std::string_view text) {
     if (!text.empty() && (text[0] == '-' || text[0] == '+'))
         pos = 1;
     const std::size_t firstDigit = pos;
+    const std::size_t lastDigit = std::min(text.size(), firstDigit + kExactDigits);
     std::int64_t value = 0;
-    while (pos < text.size() && isDigit(text[pos]) && pos - firstDigit < kExactDigits)
-        value = value * 10 + (text[pos++] - '0');
+    for (; pos < lastDigit; ++pos) {
+        const auto digit = static_cast<unsigned>(text[pos] - '0');
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+    }
     if (pos == firstDigit)
         return ReadAnyNumber(text);
     if (pos < text.size()) {

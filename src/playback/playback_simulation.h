@@ -2,7 +2,9 @@
 // Plays a subtitle file with the real playback engine against a simulated clock: each wait
 // jumps straight to the second the engine waits for, seconds in which nothing changes are
 // passed over, no key is ever pressed and nothing pauses, so a whole playback runs in an
-// instant and records what the bar would show.
+// instant and records what the bar would show. The engine plays its list in file order, so the
+// list is read as it plays, after a first reading that checks the whole file: memory stays
+// that of a few entries, whatever the file's length.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "playback/play_start.h"
 #include "playback/playback_engine.h"
 #include "playback/playback_state.h"
+#include "playback/script_loader.h"
 
 namespace trelvo {
 
@@ -86,6 +89,11 @@ private:
     // Records a show or clear since the last look; a step makes one at most, and the engine
     // yields (or stops) after every step.
     void RecordTransition();
+    // Reads the whole file once: how the load ends, and the index the engine starts at (the
+    // first entry starting at or after the start second; else 0).
+    void CheckFile(const std::string& path, PlayStart& start);
+    // Has the entry the engine reads next in the list, and lets go of those before it.
+    void FeedList();
 
     PlayBoxes boxes_;
     PlaybackState state_;
@@ -94,6 +102,8 @@ private:
     bool barShown_ = false;
     bool wasShowing_ = false;
     std::int32_t shownIndex_ = -1;
+    std::size_t firstIndex_ = 0;  // the file's index of the list's first entry
+    std::optional<SubtitleFileReader> reader_;
     PlaybackEventLog events_;
     std::optional<PlaybackRefusal> refusal_;
     std::int64_t passes_ = 0;

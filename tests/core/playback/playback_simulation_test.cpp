@@ -49,8 +49,9 @@ TEST(PlaybackSimulationTest, ALongFileFromAStartWithinItGivesTheFilesIndicesAndT
     constexpr int kFirst = 2500;  // the first entry starting at or after the start
     ASSERT_EQ(events.size(), static_cast<std::size_t>((kEntries - kFirst) * 2 + 1));
     for (int i = kFirst; i < kEntries; ++i) {
-        const PlaybackEvent& show = events[static_cast<std::size_t>((i - kFirst) * 2)];
-        const PlaybackEvent& clear = events[static_cast<std::size_t>((i - kFirst) * 2 + 1)];
+        const auto at = static_cast<std::size_t>(i - kFirst) * 2;
+        const PlaybackEvent& show = events[at];
+        const PlaybackEvent& clear = events[at + 1];
         ASSERT_EQ(show.kind, Kind::Show) << i;
         EXPECT_EQ(show.index, i);
         EXPECT_EQ(show.second, i * 10);

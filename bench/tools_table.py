@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Throughput and peak memory of `trelvo-tools retime` and `merge` on generated MicroDVD files,
 beside `cat` (the machine's limit for reading and writing the same bytes) and, when the shared
-measuring kit is there, its C++ yardstick in the form that fsyncs its output as ours does.
-Runs from a clone alone: it generates its own data. Prints one table.
+measuring kit is there, its C++ yardstick in the form that fsyncs its output as ours does; the
+programs run in turn, round by round, so that the load of the machine falls on all alike. Then
+`schedule` (both ways) once, for its peak memory. Runs from a clone alone: it generates its own
+data. Prints one table, with the load average before and after.
 
     bench/tools_table.py [TRELVO_TOOLS]     (default build/bin/trelvo-tools)
 
@@ -47,19 +49,27 @@ def generate(path, lines, seed):
             frame = end
 
 
-def measure(command, env=None):
-    """Median wall seconds over RUNS (after one warm-up) and the peak resident MiB."""
-    times, peaks = [], []
-    for run in range(RUNS + 1):
-        started = time.perf_counter()
-        done = subprocess.run(["/usr/bin/time", "-f", "%M", "sh", "-c", command],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env,
-                              check=True)
-        elapsed = time.perf_counter() - started
-        if run > 0:
-            times.append(elapsed)
-            peaks.append(int(done.stderr.split()[-1]) / 1024)
-    return statistics.median(times), max(peaks)
+def measure(commands, runs=RUNS, warm_up=1):
+    """Median wall seconds over runs (after the warm-up runs) and the peak resident MiB of each
+    (name, command, env), run in turn round by round so that a change in the machine's load
+    falls on all of them alike."""
+    times = {name: [] for name, _, _ in commands}
+    peaks = {name: [] for name, _, _ in commands}
+    for run in range(warm_up + runs):
+        for name, command, env in commands:
+            started = time.perf_counter()
+            done = subprocess.run(["/usr/bin/time", "-f", "%M", "sh", "-c", command],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env,
+                                  check=True)
+            elapsed = time.perf_counter() - started
+            if run >= warm_up:
+                times[name].append(elapsed)
+                peaks[name].append(int(done.stderr.split()[-1]) / 1024)
+    return [(name, statistics.median(times[name]), max(peaks[name])) for name, _, _ in commands]
+
+
+def load_average():
+    return " ".join(f"{value:.2f}" for value in os.getloadavg())
 
 
 def main():
@@ -83,21 +93,31 @@ def main():
          f"{TOOLS} merge p1_{half}.sub p2_{half}.sub",
          f"./yard_fast merge p1_{half}.sub p2_{half}.sub yard.sub"),
     ]
-    print(f"{LINES} lines, median of {RUNS} runs; ratio = our MB/s over the yardstick's "
-          f"(fsync form), else over cat's")
+    print(f"{LINES} lines, median of {RUNS} runs, taken in turn; ratio = our MB/s over the "
+          f"yardstick's (fsync form), else over cat's; load average {load_average()} at the start")
     print(f"| job | input MB | program | MB/s | seconds | ratio | peak MiB |")
     print(f"|---|---|---|---|---|---|---|")
     for job, inputs, ours, theirs in jobs:
         size = sum(os.path.getsize(name) for name in inputs)
-        rows = [("cat", measure(f"cat {' '.join(inputs)} > cat.out"))]
+        commands = [("cat", f"cat {' '.join(inputs)} > cat.out", None)]
         if have_yard:
-            rows.append(("yardstick, fsync", measure(theirs, fsync_env)))
-        rows.append(("trelvo-tools", measure(ours)))
-        reference = rows[-2][1][0]
-        for name, (seconds, peak) in rows:
+            commands.append(("yardstick, fsync", theirs, fsync_env))
+        commands.append(("trelvo-tools", ours, None))
+        rows = measure(commands)
+        reference = rows[-2][1]
+        for name, seconds, peak in rows:
             ratio = f"{reference / seconds:.2f}" if name == "trelvo-tools" else ""
             print(f"| {job} | {size / 1e6:.1f} | {name} | {size / 1e6 / seconds:.0f} | "
                   f"{seconds:.3f} | {ratio} | {peak:.1f} |")
+    size = os.path.getsize(f"md_{LINES}.sub")
+    for way, extra in (("schedule", ""), ("schedule --exact", " --exact")):
+        # Slow (the encoding detector reads the whole file): one run, for its peak memory.
+        ((_, seconds, peak),) = measure(
+            [(way, f"{TOOLS} schedule md_{LINES}.sub --fps 25{extra} > schedule.out", None)],
+            runs=1, warm_up=0)
+        print(f"| {way} | {size / 1e6:.1f} | trelvo-tools | {size / 1e6 / seconds:.1f} | "
+              f"{seconds:.3f} |  | {peak:.1f} |")
+    print(f"load average {load_average()} at the end")
 
 
 if __name__ == "__main__":

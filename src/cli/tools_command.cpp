@@ -26,7 +26,8 @@ constexpr std::string_view kProgram = "trelvo-tools";
 
 constexpr std::string_view kUsage =
     "usage: trelvo-tools retime FILE --from RATE --to RATE [--delay CLOCK]\n"
-    "       trelvo-tools merge PART1 PART2\n"
+    "                            [--verbose]\n"
+    "       trelvo-tools merge PART1 PART2 [--verbose]\n"
     "       trelvo-tools estimate FILE --duration CLOCK\n"
     "       trelvo-tools schedule FILE --fps RATE [--start CLOCK] [--exact] [--encoding NAME]\n"
     "                              [--verbose]\n"
@@ -59,7 +60,8 @@ constexpr std::string_view kHelp =
     "The encoding of the text (for schedule and --to-utf8) is worked out from the\n"
     "file: a byte-order mark, valid UTF-8, a detector, the code page of the user's\n"
     "language, else WINDOWS-1252; --encoding NAME (CP1251, GB18030...) sets it for\n"
-    "files without a UTF-16 mark. --verbose says on standard error which was used.\n"
+    "files without a UTF-16 mark. --verbose says on standard error which was used\n"
+    "(retime, merge and convert without --to-utf8: the mark the bytes were read by).\n"
     "\n"
     "RATE is a number (23.976); CLOCK is seconds, M:S or H:M:S (-5, 1:30, 1:02:03).\n"
     "Exit status: 0 done, 1 the work failed (partial output is kept), 2 usage error.\n";
@@ -81,20 +83,29 @@ int Report(std::ostream& err, const ToolFailure& failure) {
     return kExitFailure;
 }
 
-int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
-    const std::string& file = line.files[0];
-    const double orig = ReadNumber(TrimBlanks(line.Option("from", "")));
-    const double dest = ReadNumber(TrimBlanks(line.Option("to", "")));
-    const auto failure = RetimeFile(
-        file, orig, dest, [&line] { return line.Option("delay", "0"); }, [] {});
-    return failure ? Report(err, *failure) : kExitOk;
-}
-
 // Says which encoding a file was read in, when asked to.
 void TellEncoding(const CommandLine& line, const std::string& file, std::string_view encoding,
                   std::ostream& err) {
     if (line.options.contains("verbose"))
         err << kProgram << ": " << file << ": encoding " << encoding << '\n';
+}
+
+// The same for a tool that keeps the text bytes: the mark they are read by, if any.
+void TellKeptEncoding(const CommandLine& line, const std::string& file, std::ostream& err) {
+    if (!line.options.contains("verbose"))
+        return;
+    const std::string_view mark = NameOf(TextLineReader(file).Encoding());
+    TellEncoding(line, file, mark.empty() ? "8-bit or UTF-8, bytes kept" : mark, err);
+}
+
+int RunRetime(const CommandLine& line, std::ostream&, std::ostream& err) {
+    const std::string& file = line.files[0];
+    const double orig = ReadNumber(TrimBlanks(line.Option("from", "")));
+    const double dest = ReadNumber(TrimBlanks(line.Option("to", "")));
+    TellKeptEncoding(line, file, err);
+    const auto failure = RetimeFile(
+        file, orig, dest, [&line] { return line.Option("delay", "0"); }, [] {});
+    return failure ? Report(err, *failure) : kExitOk;
 }
 
 int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
@@ -113,8 +124,7 @@ int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
         toUtf8From = FileEncoding(file, line.Option("encoding", ""));
         TellEncoding(line, file, toUtf8From, err);
     } else {
-        const std::string_view mark = NameOf(TextLineReader(file).Encoding());
-        TellEncoding(line, file, mark.empty() ? "8-bit or UTF-8, bytes kept" : mark, err);
+        TellKeptEncoding(line, file, err);
     }
     ConvertNotes notes;
     const auto failure = ConvertFile(
@@ -129,6 +139,8 @@ int RunConvert(const CommandLine& line, std::ostream&, std::ostream& err) {
 }
 
 int RunMerge(const CommandLine& line, std::ostream&, std::ostream& err) {
+    for (const std::string& part : line.files)
+        TellKeptEncoding(line, part, err);
     const auto failure = MergeParts({line.files[0], line.files[1]}, [] {});
     return failure ? Report(err, *failure) : kExitOk;
 }
@@ -174,6 +186,22 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
+// One line of the schedule.
+void PrintEvent(std::ostream& out, const PlaybackEvent& event) {
+    out << NumberText(event.second) << '\t';
+    switch (event.kind) {
+        case PlaybackEvent::Kind::Show:
+            out << "show\t" << event.index << '\t' << OneLine(event.text) << '\n';
+            break;
+        case PlaybackEvent::Kind::Clear:
+            out << "clear\t" << event.index << '\n';
+            break;
+        case PlaybackEvent::Kind::Stop:
+            out << "stop\t" << event.text << '\n';
+            break;
+    }
+}
+
 // Plays the file on one simulation or the other and prints its events.
 template <typename Simulation>
 int PrintSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -182,24 +210,12 @@ int PrintSchedule(const CommandLine& line, std::ostream& out, std::ostream& err)
         return Report(err, {ToolFailureKind::EmptyName, {}});
     Simulation simulation(file, line.Option("fps", ""), line.Option("start", "0"),
                           line.Option("encoding", ""));
+    // Printed as they happen: a refused start has none, and a long file's are never all held.
+    simulation.SendEventsTo([&out](const PlaybackEvent& event) { PrintEvent(out, event); });
     simulation.Run();
     TellEncoding(line, file, simulation.Encoding(), err);
     if (simulation.Refusal())
         return ReportRefusal(err, file, *simulation.Refusal());
-    for (const PlaybackEvent& event : simulation.Events()) {
-        out << NumberText(event.second) << '\t';
-        switch (event.kind) {
-            case PlaybackEvent::Kind::Show:
-                out << "show\t" << event.index << '\t' << OneLine(event.text) << '\n';
-                break;
-            case PlaybackEvent::Kind::Clear:
-                out << "clear\t" << event.index << '\n';
-                break;
-            case PlaybackEvent::Kind::Stop:
-                out << "stop\t" << event.text << '\n';
-                break;
-        }
-    }
     return kExitOk;
 }
 
@@ -218,8 +234,8 @@ struct Command {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"retime", {1, {"from", "to"}, {"delay"}}, RunRetime},
-        {"merge", {2, {}, {}}, RunMerge},
+        {"retime", {1, {"from", "to"}, {"delay", "verbose"}, {"verbose"}}, RunRetime},
+        {"merge", {2, {}, {"verbose"}, {"verbose"}}, RunMerge},
         {"estimate", {1, {"duration"}, {}}, RunEstimate},
         {"schedule",
          {1, {"fps"}, {"start", "exact", "encoding", "verbose"}, {"exact", "verbose"}},

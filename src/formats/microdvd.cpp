@@ -1,5 +1,6 @@
 #include "formats/microdvd.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -21,19 +22,20 @@ std::size_t FindFrom(std::string_view line, char wanted, std::size_t from) {
     return npos;
 }
 
-// NumberText(value) appended to out; whole frame numbers, by far the most common, go straight
-// into out without a temporary string.
-void AppendNumber(std::string& out, double value) {
+// The longest NumberText: a sign, 15 significant digits, the point and a few zeros or an
+// exponent; with a margin.
+constexpr std::size_t kNumberRoom = 40;
+
+// NumberText(value) written at out; whole frame numbers, by far the most common, go straight
+// there without a temporary string.
+char* WriteNumber(char* out, double value) {
     if (std::fabs(value) < 1e15) {
         const auto whole = static_cast<long long>(value);
-        if (static_cast<double>(whole) == value) {
-            char digits[24];
-            const auto written = std::to_chars(digits, digits + sizeof digits, whole);
-            out.append(digits, written.ptr);
-            return;
-        }
+        if (static_cast<double>(whole) == value)
+            return std::to_chars(out, out + kNumberRoom, whole).ptr;
     }
-    out += NumberText(value);
+    const std::string text = NumberText(value);
+    return std::copy_n(text.data(), std::min(text.size(), kNumberRoom), out);
 }
 
 }  // namespace
@@ -54,13 +56,26 @@ std::optional<SubtitleFields> SplitSubtitleLine(std::string_view line) {
     return SubtitleFields{fields[0], fields[1], line.substr(from)};
 }
 
+std::size_t SubtitleLineRoom(std::string_view text) {
+    return text.size() + 2 * kNumberRoom + std::string_view("{}{}").size();
+}
+
+char* WriteSubtitleLine(char* out, double start, double end, std::string_view text) {
+    *out++ = '{';
+    out = WriteNumber(out, start);
+    *out++ = '}';
+    *out++ = '{';
+    out = WriteNumber(out, end);
+    *out++ = '}';
+    const std::string_view trimmed = TrimBlanks(text);
+    return std::copy(trimmed.begin(), trimmed.end(), out);
+}
+
 void AppendSubtitleLine(std::string& out, double start, double end, std::string_view text) {
-    out += '{';
-    AppendNumber(out, start);
-    out += "}{";
-    AppendNumber(out, end);
-    out += '}';
-    out += TrimBlanks(text);
+    const std::size_t size = out.size();
+    out.resize(size + SubtitleLineRoom(text));
+    out.resize(static_cast<std::size_t>(WriteSubtitleLine(out.data() + size, start, end, text) -
+                                        out.data()));
 }
 
 std::string FormatSubtitleLine(double start, double end, std::string_view text) {

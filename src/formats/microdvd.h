@@ -1,6 +1,7 @@
 #pragma once
 // MicroDVD subtitle lines: {start}{end}text.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,10 @@ std::optional<SubtitleFields> SplitSubtitleLine(std::string_view line);
 std::string FormatSubtitleLine(double start, double end, std::string_view text);
 // The same, appended to out (no allocation once out has grown).
 void AppendSubtitleLine(std::string& out, double start, double end, std::string_view text);
+// The most bytes the line of text takes, whatever its numbers.
+std::size_t SubtitleLineRoom(std::string_view text);
+// The same written at out, which holds SubtitleLineRoom(text) bytes; the end of what was
+// written.
+char* WriteSubtitleLine(char* out, double start, double end, std::string_view text);
 
 }  // namespace trelvo

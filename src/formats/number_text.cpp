@@ -53,30 +53,6 @@ double ReadRadix(NumberCursor& cursor, int radix) {
     }
 }
 
-// The common case of a file field: an optional sign and at most 15 digits, ended by the text's
-// end or a character that cannot continue a number. Such a value is exact in a double, so
-// no general conversion is needed; anything else gives nullopt and takes the general path.
-std::optional<double> ReadPlainWholeNumber(std::string_view text) {
-    std::size_t pos = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        pos = 1;
-    const std::size_t firstDigit = pos;
-    std::int64_t value = 0;
-    while (pos < text.size() && IsDigit(text[pos]) && pos - firstDigit < 15)
-        value = value * 10 + (text[pos++] - '0');
-    if (pos == firstDigit)
-        return std::nullopt;
-    if (pos < text.size()) {
-        const char next = text[pos];
-        if (IsDigit(next) || IsSkipped(next) || next == '.' || next == 'E' || next == 'e' ||
-            next == 'D' || next == 'd')
-            return std::nullopt;
-    }
-    const auto magnitude = static_cast<double>(value);
-    return negative ? -magnitude : magnitude;
-}
-
 // "&H" or "&O" and the digits after them, the cursor on the "&"; any other letter reads as 0.
 double ReadPrefixedRadix(NumberCursor& cursor) {
     cursor.Next();
@@ -171,9 +147,7 @@ double DecimalValue(const DecimalText& number) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
-    if (const auto plain = ReadPlainWholeNumber(text))
-        return *plain;
+double ReadAnyNumber(std::string_view text) {
     NumberCursor cursor(text);
     if (cursor.Peek() == '&')
         return ReadPrefixedRadix(cursor);

@@ -6,6 +6,8 @@
 // by a killed run never blocks a later run, and no run removes another run's file.
 // The platform's half lives in output_file_posix.cpp or output_file_win32.cpp.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "formats/file_access.h"
@@ -38,6 +40,9 @@ public:
     FileError Error() const { return error_; }
     RegularFile& File() { return file_; }
     const RegularFile& File() const { return file_; }
+    // Writes all of data; false on a failure. The disk starts taking a temporary file's bytes
+    // while the rest is still being written, so that Commit() waits for little.
+    bool Write(const char* data, std::size_t size);
     // The name written at the end: the target with its links followed (Replace::Existing).
     const std::string& Target() const { return target_; }
 
@@ -53,6 +58,8 @@ private:
     std::string target_;
     std::string temporary_;  // empty when writing straight into the target
     Replace replace_ = Replace::Existing;
+    std::uint64_t written_ = 0;      // bytes written so far
+    std::uint64_t writtenBack_ = 0;  // of which the disk was asked to start taking
 };
 
 // True when writing outputPath would write the input opened from inputName: the names lead to

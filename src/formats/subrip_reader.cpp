@@ -45,7 +45,7 @@ bool SubRipReader::ReadLine() {
         return false;
     if (line_.starts_with(kByteOrderMark)) {
         byteOrderMark_ = byteOrderMark_ || lineNumber_ == 0;
-        line_.erase(0, kByteOrderMark.size());
+        line_.remove_prefix(kByteOrderMark.size());
     }
     ++lineNumber_;
     return true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "formats/read_failure.h"
 #include "formats/text_lines.h"
@@ -54,7 +55,7 @@ private:
     bool ReadTimeLine(SubRipEntry& entry);
 
     TextLineReader lines_;
-    std::string line_;
+    std::string_view line_;  // the reader's own memory, until the next line
     std::int64_t lineNumber_ = 0;
     std::int64_t timeLineNumber_ = 0;
     std::int64_t entryCount_ = 0;

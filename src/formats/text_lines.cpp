@@ -87,12 +87,15 @@ bool TextLineReader::Refill() {
     return true;
 }
 
+bool TextLineReader::RefuseLongLine() {
+    lineTooLong_ = true;
+    failed_ = true;
+    return false;
+}
+
 bool TextLineReader::Append(std::string& line, const char* data, std::size_t size) {
-    if (size > maxLineBytes_ - line.size()) {
-        lineTooLong_ = true;
-        failed_ = true;
-        return false;
-    }
+    if (size > maxLineBytes_ - line.size())
+        return RefuseLongLine();
     line.append(data, size);
     return true;
 }
@@ -111,30 +114,40 @@ const char* TextLineReader::FindLineEnd(const char* data, std::size_t size) {
     return cr ? cr : lf;
 }
 
-bool TextLineReader::ReadAnyLine(std::string& line) {
-    line.clear();
+bool TextLineReader::ReadAnyLine(std::string_view& line) {
+    line = {};
     if (!file_.IsOpen() || failed_)
         return false;
-    bool started = false;  // some byte of this line (or its ending) has been consumed
+    // A line within one read is viewed where it lies; only one that straddles reads is copied.
+    bool started = false;  // the line began in an earlier read: it is in pieces_
+    pieces_.clear();
     for (;;) {
         if (begin_ >= end_) {
             if (!Refill())
-                return started && !failed_;
+                break;
             continue;
         }
         const char* data = buffer_.data() + begin_;
         const std::size_t available = end_ - begin_;
         const char* ending = FindLineEnd(data, available);
         if (!ending) {
-            if (!Append(line, data, available))
+            if (!Append(pieces_, data, available))
                 return false;
             begin_ = end_;
             started = true;
             continue;
         }
-        if (!Append(line, data, static_cast<std::size_t>(ending - data)))
-            return false;
-        begin_ += static_cast<std::size_t>(ending - data) + 1;
+        const auto size = static_cast<std::size_t>(ending - data);
+        if (started) {
+            if (!Append(pieces_, data, size))
+                return false;
+            line = pieces_;
+        } else {
+            if (size > maxLineBytes_)
+                return RefuseLongLine();
+            line = std::string_view(data, size);
+        }
+        begin_ += size + 1;
         if (*ending == '\n')
             return true;
         if (begin_ < end_) {
@@ -145,6 +158,8 @@ bool TextLineReader::ReadAnyLine(std::string& line) {
         }
         return true;
     }
+    line = pieces_;
+    return started && !failed_;
 }
 
 ReadFailureKind TextLineReader::FailureKind() const {
@@ -154,14 +169,21 @@ ReadFailureKind TextLineReader::FailureKind() const {
 }
 
 bool TextLineReader::ReadLine(std::string& line) {
+    std::string_view view;
+    const bool read = ReadLine(view);
+    line.assign(view);
+    return read;
+}
+
+bool TextLineReader::ReadLine(std::string_view& line) {
+    line = {};
     if (heldBlankLines_ > 0) {
         --heldBlankLines_;
-        line.clear();
         return true;
     }
-    if (heldLine_) {
-        line = std::move(*heldLine_);
-        heldLine_.reset();
+    if (holdingLine_) {
+        holdingLine_ = false;
+        line = heldLine_;
         return true;
     }
     if (!ReadAnyLine(line))
@@ -171,10 +193,11 @@ bool TextLineReader::ReadLine(std::string& line) {
     // An empty line is a line only when a line that is not empty follows the run it opens; a
     // failure within the run gives the run back first, so the failure keeps its own line.
     std::uint64_t run = 1;
-    std::string next;
+    std::string_view next;
     while (ReadAnyLine(next)) {
         if (!next.empty()) {
-            heldLine_ = std::move(next);
+            heldLine_.assign(next);
+            holdingLine_ = true;
             heldBlankLines_ = run - 1;
             return true;
         }
@@ -207,7 +230,7 @@ TextLineWriter::TextLineWriter(const std::string& path, Overwrite overwrite, Tex
 TextLineWriter::~TextLineWriter() { output_.Discard(); }
 
 bool TextLineWriter::Flush() {
-    if (used_ > 0 && !failed_ && !output_.File().Write(buffer_.get(), used_))
+    if (used_ > 0 && !failed_ && !output_.Write(buffer_.get(), used_))
         failed_ = true;
     used_ = 0;
     return !failed_;
@@ -217,7 +240,7 @@ bool TextLineWriter::WriteBytes(std::string_view bytes) {
     if (used_ + bytes.size() > kTextBufferSize && !Flush())
         return false;
     if (bytes.size() > kTextBufferSize) {
-        failed_ = !output_.File().Write(bytes.data(), bytes.size());
+        failed_ = !output_.Write(bytes.data(), bytes.size());
         return !failed_;
     }
     std::copy(bytes.begin(), bytes.end(), buffer_.get() + used_);
@@ -234,6 +257,22 @@ bool TextLineWriter::WriteLine(std::string_view line) {
     AppendUtf8AsUtf16(line, encoding_, encoded_);
     AppendUtf8AsUtf16("\r\n", encoding_, encoded_);
     return WriteBytes(encoded_);
+}
+
+char* TextLineWriter::LineRoom(std::size_t size) {
+    constexpr std::size_t kEnding = 2;
+    if (!output_.IsOpen() || failed_ || encoding_ != TextEncoding::Bytes ||
+        size > kTextBufferSize - kEnding)
+        return nullptr;
+    if (used_ + size + kEnding > kTextBufferSize && !Flush())
+        return nullptr;
+    return buffer_.get() + used_;
+}
+
+void TextLineWriter::EndLine(char* end) {
+    *end++ = '\r';
+    *end++ = '\n';
+    used_ = static_cast<std::size_t>(end - buffer_.get());
 }
 
 bool TextLineWriter::Close() {

@@ -60,6 +60,9 @@ public:
     // read error, at a line longer than the bound or at a UTF-16 file's odd last byte
     // (Failed() tells those apart from the end, LineTooLong() and OddUtf16Length() which).
     bool ReadLine(std::string& line);
+    // The same without a copy: line views the reader's own memory and stays valid until the
+    // next call.
+    bool ReadLine(std::string_view& line);
     bool Failed() const { return failed_; }
     bool LineTooLong() const { return lineTooLong_; }
     bool OddUtf16Length() const { return oddUtf16Length_; }
@@ -70,11 +73,13 @@ public:
     TextEncoding Encoding() const { return encoding_; }
 
 private:
-    bool ReadAnyLine(std::string& line);
+    bool ReadAnyLine(std::string_view& line);
     bool Refill();
     // Reads the next piece of the file into buffer_, decoded when the file is UTF-16; the
     // count of bytes now in buffer_, 0 at the end, -1 on failure.
     std::ptrdiff_t ReadPiece();
+    // Fails the reading at a line past the bound; false.
+    bool RefuseLongLine();
     // Appends to line unless that passes the bound, which then fails the reading.
     bool Append(std::string& line, const char* data, std::size_t size);
     // The first line-ending byte in data, or nullptr.
@@ -91,8 +96,10 @@ private:
     bool started_ = false;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
-    std::uint64_t heldBlankLines_ = 0;     // empty lines read ahead that a later line makes lines
-    std::optional<std::string> heldLine_;  // the line that ended the run of them
+    std::string pieces_;                // a line that straddles two reads, gathered
+    std::uint64_t heldBlankLines_ = 0;  // empty lines read ahead that a later line makes lines
+    std::string heldLine_;              // the line that ended the run of them
+    bool holdingLine_ = false;
     bool eof_ = false;
     bool failed_ = false;
     bool lineTooLong_ = false;
@@ -127,6 +134,12 @@ public:
     const RegularFile& File() const { return output_.File(); }
     // Appends line and CR LF; false once any write has failed.
     bool WriteLine(std::string_view line);
+    // Room for a line of up to size bytes straight in the writer's buffer, to be ended by
+    // EndLine; nullptr when the line must go through WriteLine instead (UTF-16 output, a line
+    // larger than the buffer) and once any write has failed.
+    char* LineRoom(std::size_t size);
+    // Ends the line written into LineRoom's room at end, adding CR LF.
+    void EndLine(char* end);
     // Flushes, and puts what was written in the target's place; false, leaving the target as
     // it was, when any write failed or the file cannot be put there.
     bool Close();

@@ -41,20 +41,20 @@ void ExactSimulation::SetBarText(const std::string&) {
     };
     for (const std::uint32_t index : recorded_) {
         if (!has(shown, index))
-            events_.push_back(
+            events_.Add(
                 {PlaybackEvent::Kind::Clear, PositionMs(), static_cast<std::int32_t>(index), {}});
     }
     for (const std::uint32_t index : shown) {
         if (!has(recorded_, index))
-            events_.push_back({PlaybackEvent::Kind::Show, PositionMs(),
-                               static_cast<std::int32_t>(index), state_.Subtitles[index].text});
+            events_.Add({PlaybackEvent::Kind::Show, PositionMs(), static_cast<std::int32_t>(index),
+                         state_.Subtitles[index].text});
     }
     recorded_ = shown;
 }
 
 void ExactSimulation::EndPlayback(double stopSecond) {
     barShown_ = false;
-    events_.push_back({PlaybackEvent::Kind::Stop, PositionMs(), -1, StopTimeText(stopSecond)});
+    events_.Add({PlaybackEvent::Kind::Stop, PositionMs(), -1, StopTimeText(stopSecond)});
 }
 
 }  // namespace trelvo

@@ -25,7 +25,9 @@ public:
 
     // Each event's second is its position in milliseconds; a change of several entries at
     // once lists the clears first.
-    const std::vector<PlaybackEvent>& Events() const { return events_; }
+    const std::vector<PlaybackEvent>& Events() const { return events_.Kept(); }
+    // Sends every event to sink as it happens instead of keeping it; before Run.
+    void SendEventsTo(PlaybackEventSink sink) { events_.SendTo(std::move(sink)); }
     const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
     // The encoding the file was read in (FileEncoding), once Run has loaded it.
     const std::string& Encoding() const { return encoding_; }
@@ -51,7 +53,7 @@ private:
     double clock_ = 0;
     bool barShown_ = false;
     std::vector<std::uint32_t> recorded_;  // the entries on the bar as recorded so far
-    std::vector<PlaybackEvent> events_;
+    PlaybackEventLog events_;
     std::optional<PlaybackRefusal> refusal_;
     std::string encoding_;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "formats/clock_text.h"
+#include "formats/text_rules.h"
+#include "platform/text_encoding.h"
 
 namespace trelvo {
 
@@ -13,17 +15,54 @@ PlaybackSimulation::PlaybackSimulation(std::string fileBoxText, std::string fram
       engine_(state_, *this, *this) {}
 
 void PlaybackSimulation::Run() {
-    const std::optional<PlayStart> start = SettlePlayStart(boxes_, state_.Subtitles);
-    if (!start)
+    // The start as SettlePlayStart settles it, but with the list read as it plays.
+    if (boxes_.fileBoxText.empty())
         return;
-    encoding_ = start->encoding;
-    if (const std::optional<PlayRefusal> why = engine_.BtnPlay_Click(*start))
-        refusal_ = PlaybackRefusal{*why, start->load};
+    const std::string path(TrimBlanks(boxes_.fileBoxText));
+    PlayStart start;
+    start.encoding = encoding_ = FileEncoding(path, boxes_.encodingChoice);
+    start.startSecond = ParseClockText(boxes_.startText);
+    CheckFile(path, start);
+    if (start.load.Ok()) {
+        reader_.emplace(path, boxes_.frameRateText, encoding_, FrameTimes::WholeSeconds);
+        // The engine finds its start in a list that begins there: the entries before it are
+        // read past.
+        SubtitleList passed;
+        for (std::size_t index = 0; index < firstIndex_ && reader_->ReadInto(passed); ++index)
+            passed.ReleaseBefore(index);
+        reader_->ReadInto(state_.Subtitles);
+    }
+    if (const std::optional<PlayRefusal> why = engine_.BtnPlay_Click(start))
+        refusal_ = PlaybackRefusal{*why, start.load};
+}
+
+void PlaybackSimulation::CheckFile(const std::string& path, PlayStart& start) {
+    SubtitleFileReader check(path, boxes_.frameRateText, encoding_, FrameTimes::WholeSeconds);
+    SubtitleList read;
+    bool found = false;
+    while (check.ReadInto(read)) {
+        const std::size_t last = read.size() - 1;
+        if (!found && start.startSecond && read.StartOf(last) >= *start.startSecond) {
+            found = true;
+            firstIndex_ = last;
+        }
+        read.ReleaseBefore(last);
+    }
+    start.load = check.Outcome();
+}
+
+void PlaybackSimulation::FeedList() {
+    SubtitleList& list = state_.Subtitles;
+    const auto next = static_cast<std::size_t>(engine_.Fields().NextIndex);
+    while (list.size() <= next && reader_ && reader_->ReadInto(list)) {
+    }
+    list.ReleaseBefore(next);
 }
 
 void PlaybackSimulation::Yield(double wakeAt) {
     ++passes_;
     RecordTransition();
+    FeedList();
     // Nothing is pressed or paused here, so the seconds before the next change are idle.
     engine_.PassQuietSeconds();
     // Nothing is paused and no key is pressed, so the next second is all there is to wait for;
@@ -34,7 +73,7 @@ void PlaybackSimulation::Yield(double wakeAt) {
 void PlaybackSimulation::EndPlayback(double stopSecond) {
     RecordTransition();
     barShown_ = false;
-    events_.push_back({PlaybackEvent::Kind::Stop, stopSecond, -1, StopTimeText(stopSecond)});
+    events_.Add({PlaybackEvent::Kind::Stop, stopSecond, -1, StopTimeText(stopSecond)});
 }
 
 void PlaybackSimulation::RecordTransition() {
@@ -44,11 +83,10 @@ void PlaybackSimulation::RecordTransition() {
         return;
     wasShowing_ = showing;
     if (showing) {
-        shownIndex_ = fields.NextIndex - 1;
-        events_.push_back(
-            {PlaybackEvent::Kind::Show, fields.CurrentSecond, shownIndex_, fields.CurText});
+        shownIndex_ = static_cast<std::int32_t>(fields.NextIndex - 1 + firstIndex_);
+        events_.Add({PlaybackEvent::Kind::Show, fields.CurrentSecond, shownIndex_, fields.CurText});
     } else {
-        events_.push_back({PlaybackEvent::Kind::Clear, fields.CurrentSecond, shownIndex_, {}});
+        events_.Add({PlaybackEvent::Kind::Clear, fields.CurrentSecond, shownIndex_, {}});
     }
 }
 

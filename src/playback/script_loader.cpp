@@ -1,6 +1,7 @@
 #include "playback/script_loader.h"
 
 #include <cmath>
+#include <utility>
 
 #include "formats/number_text.h"
 #include "formats/subtitle_format.h"
@@ -38,26 +39,6 @@ private:
     std::size_t counted_ = 0;
 };
 
-LoadOutcome LoadTimedEntries(TimedEntryReader& reader, const SubtitleFormatRow& row,
-                             std::string_view encoding, SubtitleList& subtitles,
-                             ProgressPacer& pacer) {
-    TimedEntry read;
-    while (reader.Next(read)) {
-        const auto start = SecondOf(read.startMs);
-        const auto end = SecondOf(read.endMs);
-        if (!start || !end)
-            return {ReadFailureKind::BadFrameRate, read.line};
-        pacer.Count(read.text.size() + kTimeLineBytes);
-        subtitles.push_back(
-            {static_cast<double>(*start), static_cast<double>(*end),
-             DecodeForDisplay(row.plainText ? row.plainText(read.text) : read.text, encoding)},
-            read.startMs, read.endMs);
-    }
-    if (const auto failure = reader.Failure())
-        return {failure->kind, failure->line};
-    return {};
-}
-
 // The frame's time in milliseconds, floored; called once FRate has found the second in range.
 std::int64_t FrameMs(std::string_view frameText, double rate) {
     return static_cast<std::int64_t>(std::floor(ReadNumber(frameText) / rate * 1000));
@@ -91,69 +72,105 @@ std::optional<std::string> BarsToBreaks(std::string_view text) {
     return result;
 }
 
-namespace {
-
-// LoadSubtitles once the file's encoding is known.
-LoadOutcome LoadDecoded(const std::string& path, std::string_view frameRateText,
-                        const std::string& encoding, SubtitleList& subtitles,
-                        const LoadProgress& progress, FrameTimes frameTimes) {
-    subtitles.clear();
-    ProgressPacer pacer(progress);
+SubtitleFileReader::SubtitleFileReader(const std::string& path, std::string_view frameRateText,
+                                       std::string encoding, FrameTimes frameTimes)
+    : encoding_(std::move(encoding)), frameTimes_(frameTimes) {
     OpenedSubtitleFile opened = OpenSubtitleFile(path);
-    if (opened.failure)
-        return {opened.failure->kind, opened.failure->line};
+    if (opened.failure) {
+        Stop({opened.failure->kind, opened.failure->line});
+        return;
+    }
     const SubtitleFormatRow& row = FormatRow(opened.format);
-    if (row.openEntries)
-        return LoadTimedEntries(*row.openEntries(std::move(opened.file)), row, encoding, subtitles,
-                                pacer);
-    TextLineReader reader{std::move(opened.file)};
-    const double rate = ReadNumber(frameRateText);
-    std::string line;
-    std::int64_t lineNumber = 0;
+    if (row.openEntries) {
+        timed_ = row.openEntries(std::move(opened.file));
+        plainText_ = row.plainText;
+        return;
+    }
+    lines_.emplace(std::move(opened.file));
+    rate_ = ReadNumber(frameRateText);
+}
+
+SubtitleFileReader::~SubtitleFileReader() = default;
+
+bool SubtitleFileReader::Stop(LoadOutcome outcome) {
+    outcome_ = outcome;
+    done_ = true;
+    return false;
+}
+
+bool SubtitleFileReader::ReadInto(SubtitleList& subtitles) {
+    if (done_)
+        return false;
+    return timed_ ? ReadTimed(subtitles) : ReadMicroDvd(subtitles);
+}
+
+bool SubtitleFileReader::ReadTimed(SubtitleList& subtitles) {
+    TimedEntry read;
+    if (!timed_->Next(read)) {
+        if (const auto failure = timed_->Failure())
+            return Stop({failure->kind, failure->line});
+        return Stop({});
+    }
+    const auto start = SecondOf(read.startMs);
+    const auto end = SecondOf(read.endMs);
+    if (!start || !end)
+        return Stop({ReadFailureKind::BadFrameRate, read.line});
+    lastBytes_ = read.text.size() + kTimeLineBytes;
+    subtitles.push_back(
+        {static_cast<double>(*start), static_cast<double>(*end),
+         DecodeForDisplay(plainText_ ? plainText_(read.text) : read.text, encoding_)},
+        read.startMs, read.endMs);
+    return true;
+}
+
+bool SubtitleFileReader::ReadMicroDvd(SubtitleList& subtitles) {
+    if (!lines_->ReadLine(line_)) {
+        if (lines_->Failed())
+            return Stop({lines_->FailureKind(), lineNumber_ + 1});
+        return Stop({});
+    }
+    ++lineNumber_;
     SubtitleEntry entry;
     // A failing line's entry joins the list as far as it was filled.
     const auto failAt = [&](ReadFailureKind failure) {
         subtitles.push_back(entry);
-        return LoadOutcome{failure, lineNumber};
+        return Stop({failure, lineNumber_});
     };
-    while (reader.ReadLine(line)) {
-        ++lineNumber;
-        entry = {};
-        const auto fields = SplitSubtitleLine(line);
-        if (!fields)
-            return failAt(ReadFailureKind::MalformedLine);
-        const auto start = FRate(fields->start, rate);
-        if (!start)
-            return failAt(ReadFailureKind::BadFrameRate);
-        entry.start = *start;
-        const auto end = FRate(fields->end, rate);
-        if (!end)
-            return failAt(ReadFailureKind::BadFrameRate);
-        entry.end = *end;
-        auto text = BarsToBreaks(fields->rest);
-        if (!text)
-            return failAt(ReadFailureKind::BarTooFar);
-        entry.text = DecodeForDisplay(*text, encoding);
-        if (frameTimes == FrameTimes::Milliseconds)
-            subtitles.push_back(entry, FrameMs(fields->start, rate), FrameMs(fields->end, rate));
-        else
-            subtitles.push_back(entry);
-        pacer.Count(line.size() + 2);  // with its line ending
-    }
-    if (reader.Failed())
-        return {reader.FailureKind(), lineNumber + 1};
-    return {};
+    const auto fields = SplitSubtitleLine(line_);
+    if (!fields)
+        return failAt(ReadFailureKind::MalformedLine);
+    const auto start = FRate(fields->start, rate_);
+    if (!start)
+        return failAt(ReadFailureKind::BadFrameRate);
+    entry.start = *start;
+    const auto end = FRate(fields->end, rate_);
+    if (!end)
+        return failAt(ReadFailureKind::BadFrameRate);
+    entry.end = *end;
+    auto text = BarsToBreaks(fields->rest);
+    if (!text)
+        return failAt(ReadFailureKind::BarTooFar);
+    entry.text = DecodeForDisplay(*text, encoding_);
+    if (frameTimes_ == FrameTimes::Milliseconds)
+        subtitles.push_back(entry, FrameMs(fields->start, rate_), FrameMs(fields->end, rate_));
+    else
+        subtitles.push_back(entry);
+    lastBytes_ = line_.size() + 2;  // with its line ending
+    return true;
 }
-
-}  // namespace
 
 LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRateText,
                           SubtitleList& subtitles, const LoadProgress& progress,
                           FrameTimes frameTimes, std::string_view encoding) {
     const std::string path(TrimBlanks(fileBoxText));
-    return LoadDecoded(path, frameRateText,
-                       encoding.empty() ? FileEncoding(path, {}, progress) : std::string(encoding),
-                       subtitles, progress, frameTimes);
+    std::string decodedFrom =
+        encoding.empty() ? FileEncoding(path, {}, progress) : std::string(encoding);
+    subtitles.clear();
+    ProgressPacer pacer(progress);
+    SubtitleFileReader reader(path, frameRateText, std::move(decodedFrom), frameTimes);
+    while (reader.ReadInto(subtitles))
+        pacer.Count(reader.LastBytes());
+    return reader.Outcome();
 }
 
 }  // namespace trelvo

@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "formats/read_failure.h"
+#include "formats/text_lines.h"
+#include "formats/timed_entries.h"
 #include "playback/subtitle_list.h"
 
 namespace trelvo {
@@ -49,5 +52,40 @@ LoadOutcome LoadSubtitles(std::string_view fileBoxText, std::string_view frameRa
                           SubtitleList& subtitles, const LoadProgress& progress = {},
                           FrameTimes frameTimes = FrameTimes::WholeSeconds,
                           std::string_view encoding = {});
+
+// The reading behind LoadSubtitles, one entry at a time, for a list played as it is read.
+class SubtitleFileReader {
+public:
+    // Opens path (trimmed already); texts decoded from encoding, as FileEncoding names it.
+    SubtitleFileReader(const std::string& path, std::string_view frameRateText,
+                       std::string encoding, FrameTimes frameTimes);
+    ~SubtitleFileReader();
+    SubtitleFileReader(const SubtitleFileReader&) = delete;
+    SubtitleFileReader& operator=(const SubtitleFileReader&) = delete;
+
+    // Adds the next entry to subtitles; false at the end of the file or at a failure, which
+    // Outcome() names (a failing MicroDVD line's entry is added as far as it was filled).
+    bool ReadInto(SubtitleList& subtitles);
+    const LoadOutcome& Outcome() const { return outcome_; }
+    // About how many bytes of the file the last entry took.
+    std::size_t LastBytes() const { return lastBytes_; }
+
+private:
+    bool ReadTimed(SubtitleList& subtitles);
+    bool ReadMicroDvd(SubtitleList& subtitles);
+    bool Stop(LoadOutcome outcome);
+
+    std::string encoding_;
+    FrameTimes frameTimes_;
+    double rate_ = 0;
+    std::string (*plainText_)(std::string_view) = nullptr;  // the format's, for timed entries
+    std::unique_ptr<TimedEntryReader> timed_;
+    std::optional<TextLineReader> lines_;
+    std::string line_;
+    std::int64_t lineNumber_ = 0;
+    LoadOutcome outcome_;
+    bool done_ = false;
+    std::size_t lastBytes_ = 0;
+};
 
 }  // namespace trelvo

@@ -13,6 +13,7 @@ SubtitleList::SubtitleList(const std::vector<SubtitleEntry>& entries) {
 }
 
 void SubtitleList::clear() {
+    released_ = 0;
     slots_.clear();
     texts_.clear();
     times_.clear();
@@ -36,6 +37,16 @@ void SubtitleList::push_back(const SubtitleEntry& entry) {
         texts_.push_back(c);
     slots_.push_back({static_cast<std::int32_t>(entry.start), static_cast<std::int32_t>(entry.end),
                       texts_.size()});
+}
+
+void SubtitleList::ReleaseBefore(std::size_t index) {
+    if (index <= released_ || index > slots_.size())
+        return;
+    released_ = index;
+    // Entry index's text begins where the entry before it ends: that slot stays.
+    texts_.ReleaseBefore(slots_[index - 1].textEnd);
+    slots_.ReleaseBefore(index - 1);
+    times_.ReleaseBefore(index);
 }
 
 SubtitleEntry SubtitleList::operator[](std::size_t index) const {

@@ -4,6 +4,7 @@
 // its size and growing the list never copies it. Entries read with millisecond times (SubRip,
 // or MicroDVD for the exact way) keep them in 16 more bytes each.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -30,6 +31,11 @@ public:
         std::vector<std::unique_ptr<T[]>>().swap(blocks_);
         size_ = 0;
     }
+    // Frees the blocks that hold only items before index; those items are not read again.
+    void ReleaseBefore(std::size_t index) {
+        for (std::size_t block = std::min(index, size_) / kBlock; block-- > 0 && blocks_[block];)
+            blocks_[block].reset();
+    }
 
 private:
     std::vector<std::unique_ptr<T[]>> blocks_;
@@ -52,6 +58,9 @@ public:
     // in milliseconds when all its entries came this way.
     void push_back(const SubtitleEntry& entry, std::int64_t startMs, std::int64_t endMs);
     bool HasMilliseconds() const { return !empty() && times_.size() == slots_.size(); }
+    // Frees the memory of the entries before index, which are not read again; the others keep
+    // their indices and more can be added. A list played as it is read stays this small.
+    void ReleaseBefore(std::size_t index);
     // A copy of entry index, text included.
     SubtitleEntry operator[](std::size_t index) const;
     // Entry index's start, without copying its text.
@@ -73,6 +82,7 @@ private:
         std::int64_t end;
     };
     BlockArray<TimesMs, 4096> times_;
+    std::size_t released_ = 0;  // the entries before it are gone
 };
 
 }  // namespace trelvo

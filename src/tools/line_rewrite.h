@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "formats/microdvd.h"
 #include "formats/number_text.h"
@@ -12,6 +13,19 @@
 #include "tools/tool_failure.h"
 
 namespace trelvo {
+
+// Writes {start}{end}text-without-end-spaces as a line of output: straight into its buffer
+// when it takes it, else through spare. False on a write error.
+inline bool WriteSubtitleLine(TextLineWriter& output, double start, double end,
+                              std::string_view text, std::string& spare) {
+    if (char* room = output.LineRoom(SubtitleLineRoom(text))) {
+        output.EndLine(WriteSubtitleLine(room, start, end, text));
+        return true;
+    }
+    spare.clear();
+    AppendSubtitleLine(spare, start, end, text);
+    return output.WriteLine(spare);
+}
 
 // Copies every line of input (named inputPath) into output (named outputPath) as
 // {start}{end}text-without-end-spaces, where convert(start, end) turns the frames read from
@@ -23,7 +37,7 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
                                         TextLineWriter& output, const std::string& outputPath,
                                         Convert&& convert, const YieldFunction& yield,
                                         std::int64_t& lineCount) {
-    std::string line;
+    std::string_view line;
     std::string written;
     lineCount = 0;
     while (input.ReadLine(line)) {
@@ -35,9 +49,7 @@ std::optional<ToolFailure> RewriteLines(TextLineReader& input, const std::string
         double end = ReadNumber(fields->end);
         if (const std::optional<ToolFailureKind> why = convert(start, end))
             return ToolFailure{*why, inputPath, lineCount};
-        written.clear();
-        AppendSubtitleLine(written, start, end, fields->rest);
-        if (!output.WriteLine(written))
+        if (!WriteSubtitleLine(output, start, end, fields->rest, written))
             return ToolFailure{ToolFailureKind::WriteError, outputPath, lineCount};
         if (lineCount % kEntriesPerYield == 0)
             yield();

@@ -163,6 +163,53 @@ TEST(ToolsCommandTest, SubRipRetimeAndMergeWriteSubRipAndMixedPartsAreRefused) {
               "trelvo-tools: " + subRip + ": a SubRip file has no frames to estimate from\n");
 }
 
+struct VerboseRow {
+    std::string name;
+    std::vector<std::string> args;  // A and B stand for the files
+    std::vector<std::string> said;  // per file on standard error, in order
+};
+
+class VerboseTest : public ::testing::TestWithParam<VerboseRow> {};
+
+// The tools that keep the text bytes name the mark they read them by, each input on its line,
+// before the work; without --verbose they say nothing.
+TEST_P(VerboseTest, NamesTheMarkEachInputWasReadBy) {
+    TempFolder folder;
+    using namespace std::string_literals;
+    const std::string a = folder.Write("a.sub", "\xFF\xFE{\0001\0}\0{\0002\0}\0x\0\r\0\n\0"s);
+    const std::string b = folder.Write("b.sub", "{3}{4}y\r\n");
+    std::vector<std::string> args;
+    for (const std::string& arg : GetParam().args)
+        args.push_back(arg == "A" ? a : arg == "B" ? b : arg);
+    std::string expected;
+    for (std::size_t i = 0; i < GetParam().said.size(); ++i)
+        expected += "trelvo-tools: " + (GetParam().said[i] == "UTF-16LE" ? a : b) + ": encoding " +
+                    GetParam().said[i] + "\n";
+
+    const ToolsRun run = RunTools(args);
+    EXPECT_EQ(run.err.substr(0, expected.size()), expected);
+    args.pop_back();  // --verbose
+    for (const char* output : {"a.sub.txt", "b.sub.txt", "b.srt"})
+        std::filesystem::remove(folder.File(output));
+    EXPECT_EQ(RunTools(args).err, run.err.substr(expected.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, VerboseTest,
+    ::testing::Values(VerboseRow{"RetimeUtf16",
+                                 {"retime", "A", "--from", "1", "--to", "1", "--verbose"},
+                                 {"UTF-16LE"}},
+                      VerboseRow{"RetimeBytes",
+                                 {"retime", "B", "--from", "1", "--to", "1", "--verbose"},
+                                 {"8-bit or UTF-8, bytes kept"}},
+                      VerboseRow{"MergeEachPartEvenWhenRefused",
+                                 {"merge", "A", "B", "--verbose"},
+                                 {"UTF-16LE", "8-bit or UTF-8, bytes kept"}},
+                      VerboseRow{"ConvertKeepingBytes",
+                                 {"convert", "B", "--fps", "25", "--verbose"},
+                                 {"8-bit or UTF-8, bytes kept"}}),
+    test::RowName());
+
 TEST(ToolsCommandTest, EstimatePrintsTheLabelOnOneLine) {
     TempFolder folder;
     const std::string file = folder.Write("a.sub", "{100}{719}Fin\r\n");

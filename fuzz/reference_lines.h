@@ -33,8 +33,8 @@ inline std::optional<std::string> ReferenceText(std::string_view bytes) {
         return std::nullopt;
     std::vector<char32_t> units;
     for (std::size_t i = 0; i < bytes.size(); i += 2) {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        const auto first = static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
+        const auto second = static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 1]));
         units.push_back(little ? (second << 8) | first : (first << 8) | second);
     }
     std::string text;

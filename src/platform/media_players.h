@@ -23,6 +23,7 @@ enum class PlayerStatus { Playing, Paused, Stopped };
 struct PlayerNews {
     std::optional<PlayerStatus> status;
     std::optional<double> positionMs;  // a position read, or where a seek landed
+    bool seek = false;                 // positionMs is where a seek landed
     std::optional<double> rate;
     bool gone = false;  // it left the bus
 

@@ -153,6 +153,7 @@ private slots:
     void Seeked(qlonglong positionUs) {
         PlayerNews news;
         news.positionMs = static_cast<double>(positionUs) / 1000;
+        news.seek = true;
         Tell(news);
     }
 

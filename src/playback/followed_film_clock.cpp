@@ -16,8 +16,13 @@ void FollowedFilmClock::Hear(const PlayerNews& news, double now) {
     // A rate of 0 holds the film; a negative one (playing backwards) is not followed.
     if (news.rate && *news.rate >= 0 && *news.rate <= kFastestRate)
         rate_ = *news.rate;
-    if (news.positionMs && std::isfinite(*news.positionMs) && *news.positionMs <= kLongestFilmMs)
-        baseMs_ = std::max(*news.positionMs, 0.0);
+    if (news.positionMs && std::isfinite(*news.positionMs) && *news.positionMs <= kLongestFilmMs) {
+        const double heardMs = std::max(*news.positionMs, 0.0);
+        const bool grain =
+            !news.seek && Moving() && heardMs < baseMs_ && baseMs_ - heardMs < kPositionGrainMs;
+        if (!grain)
+            baseMs_ = heardMs;
+    }
     // A change of status or rate is when a player is likeliest to have moved without saying.
     if (news.status || news.rate)
         AskPosition(now);

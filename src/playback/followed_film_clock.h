@@ -1,8 +1,10 @@
 #pragma once
 // A film player followed over the bus as the exact way's clock. The player says its status, rate
 // and seeks when they change, but its position only when asked: between readings the position
-// runs on at the rate from the last one. What it says is judged before it is believed, so a
-// faulty player cannot hang the bar or send it past the film.
+// runs on at the rate from the last one. A reading is never ahead of the film, so one a little
+// behind the running position is not taken while the film plays on; a seek always is. What it
+// says is judged before it is believed, so a faulty player cannot hang the bar or send it past
+// the film.
 
 #include <limits>
 
@@ -16,6 +18,9 @@ namespace trelvo {
 inline constexpr double kPositionReadSeconds = 1;
 // Positions beyond this are not a film's (a subtitle clock ends at 99:59:59).
 inline constexpr double kLongestFilmMs = 100.0 * 3600 * 1000;
+// A reading this little behind the running position is the player's granularity, not a move:
+// players report the time of the frame on screen, up to a frame behind the film.
+inline constexpr double kPositionGrainMs = 100;
 // Rates beyond this are not a film's either.
 inline constexpr double kFastestRate = 100;
 

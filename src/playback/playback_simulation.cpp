@@ -83,7 +83,8 @@ void PlaybackSimulation::RecordTransition() {
         return;
     wasShowing_ = showing;
     if (showing) {
-        shownIndex_ = static_cast<std::int32_t>(fields.NextIndex - 1 + firstIndex_);
+        shownIndex_ = static_cast<std::int32_t>(fields.NextIndex - 1) +
+                      static_cast<std::int32_t>(firstIndex_);
         events_.Add({PlaybackEvent::Kind::Show, fields.CurrentSecond, shownIndex_, fields.CurText});
     } else {
         events_.Add({PlaybackEvent::Kind::Clear, fields.CurrentSecond, shownIndex_, {}});

@@ -68,8 +68,9 @@ TEST(ExactTimeline, AgreesWithAScanOfTheWholeList) {
         std::vector<Timed> entries;
         const int count = 1 + static_cast<int>(random() % 60);
         for (int i = 0; i < count; ++i) {
-            const std::int64_t start = random() % 20000;
-            const std::int64_t length = random() % 5 == 0 ? random() % 15000 : random() % 3000;
+            const auto start = static_cast<std::int64_t>(random() % 20000);
+            const auto length =
+                static_cast<std::int64_t>(random() % 5 == 0 ? random() % 15000 : random() % 3000);
             entries.push_back({start, random() % 10 == 0 ? start - 5 : start + length});
         }
         const ExactTimeline timeline(TimedList(entries));
@@ -77,14 +78,15 @@ TEST(ExactTimeline, AgreesWithAScanOfTheWholeList) {
             std::vector<std::pair<std::int64_t, std::uint32_t>> running;
             double next = kNever;
             for (std::uint32_t i = 0; i < entries.size(); ++i) {
-                const std::int64_t start = entries[i].startMs;
-                const std::int64_t end =
-                    entries[i].endMs > start ? entries[i].endMs : start + kShortestShowMs;
+                const auto start = static_cast<double>(entries[i].startMs);
+                const auto end = static_cast<double>(entries[i].endMs > entries[i].startMs
+                                                         ? entries[i].endMs
+                                                         : entries[i].startMs + kShortestShowMs);
                 if (start <= position && position < end) {
-                    running.push_back({start, i});
-                    next = std::min(next, static_cast<double>(end));
+                    running.push_back({entries[i].startMs, i});
+                    next = std::min(next, end);
                 } else if (start > position) {
-                    next = std::min(next, static_cast<double>(start));
+                    next = std::min(next, start);
                 }
             }
             std::stable_sort(running.begin(), running.end(),

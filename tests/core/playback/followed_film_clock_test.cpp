@@ -28,6 +28,13 @@ PlayerNews Said(std::optional<PlayerStatus> status, std::optional<double> positi
     return news;
 }
 
+PlayerNews SeekedTo(double positionMs) {
+    PlayerNews news;
+    news.positionMs = positionMs;
+    news.seek = true;
+    return news;
+}
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr auto kPlaying = PlayerStatus::Playing;
 constexpr auto kPaused = PlayerStatus::Paused;
@@ -76,12 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Status::Stopped,
                  0},
         ClockRow{"SeekLandsWhereItSays",
-                 {{0, Said(kPlaying, 0, 1)}, {1, Said(std::nullopt, 60000)}},
+                 {{0, Said(kPlaying, 0, 1)}, {1, SeekedTo(60000)}},
                  1.5,
                  Status::Playing,
                  60500},
         ClockRow{"SeekBackWhilePaused",
-                 {{0, Said(kPaused, 90000, 1)}, {3, Said(std::nullopt, 30000)}},
+                 {{0, Said(kPaused, 90000, 1)}, {3, SeekedTo(30000)}},
                  9,
                  Status::Paused,
                  30000},
@@ -97,6 +104,27 @@ INSTANTIATE_TEST_SUITE_P(
                  8,
                  Status::Playing,
                  3000},
+        // Players read the frame on screen: a reading a frame behind is not a step back.
+        ClockRow{"AReadingAFrameBehindIsTheFrameOnScreen",
+                 {{0, Said(kPlaying, 0, 1)}, {1, Said(std::nullopt, 960)}},
+                 1.5,
+                 Status::Playing,
+                 1500},
+        ClockRow{"AReadingAheadIsTaken",
+                 {{0, Said(kPlaying, 0, 1)}, {1, Said(std::nullopt, 1030)}},
+                 1.5,
+                 Status::Playing,
+                 1530},
+        ClockRow{"ASeekAFrameBackIsTaken",
+                 {{0, Said(kPlaying, 0, 1)}, {1, SeekedTo(960)}},
+                 1.5,
+                 Status::Playing,
+                 1460},
+        ClockRow{"AReadingWhilePausedIsTaken",
+                 {{0, Said(kPaused, 1000, 1)}, {1, Said(std::nullopt, 960)}},
+                 2,
+                 Status::Paused,
+                 960},
         // A player that misbehaves moves the bar only as far as a film can go.
         ClockRow{"GoneMidFilm",
                  {{0, Said(kPlaying, 1000, 1)}, {1, PlayerNews::Gone()}},

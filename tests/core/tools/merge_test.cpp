@@ -141,7 +141,8 @@ TEST_P(MergeRefusalTest, TouchesNoFile) {
         return folder.File(name);
     };
     const auto before = fs::directory_iterator(folder.Path());
-    const std::size_t filesBefore = std::distance(before, fs::directory_iterator());
+    const auto filesBefore =
+        static_cast<std::size_t>(std::distance(before, fs::directory_iterator()));
     const std::array<std::string, 2> parts = {inFolder(row.part1), inFolder(row.part2)};
     const std::size_t linkMade = row.part2 == "=LINK" ? 1 : 0;
 

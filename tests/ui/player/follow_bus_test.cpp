@@ -134,6 +134,7 @@ TEST_F(FollowBusTest, FollowingHearsStatusSeeksAndTheQuitAndControlsThePlayer) {
     player.Signal(kPlayerInterface, QStringLiteral("Seeked"), {qlonglong(60'000'000)});
     QTRY_COMPARE(heard_.size(), 2u);
     EXPECT_EQ(heard_[1].positionMs, 60000);
+    EXPECT_TRUE(heard_[1].seek);
     player.Changed({{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}});
     QTRY_COMPARE(heard_.size(), 3u);
     EXPECT_EQ(heard_[2].status, PlayerStatus::Paused);
@@ -142,6 +143,7 @@ TEST_F(FollowBusTest, FollowingHearsStatusSeeksAndTheQuitAndControlsThePlayer) {
     players_->RequestPosition();
     QTRY_COMPARE(heard_.size(), 4u);
     EXPECT_EQ(heard_[3].positionMs, 61250);
+    EXPECT_FALSE(heard_[3].seek) << "a reading, not a seek";
     players_->PlayPause();
     QTRY_COMPARE(player.playPauses, 1);
 

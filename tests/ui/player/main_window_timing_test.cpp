@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <cstdlib>
 
 #include "find_control.h"
 #include "main_window_controls.h"
@@ -65,7 +66,7 @@ TEST_F(MainWindowTimingTest, ExactMicroDvdShowsAtItsFramesAndOverlapsTogether) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].second, texts[i]) << "change " << i;
         // The watch looks every 2 ms, and a busy machine may keep it waiting a little.
-        EXPECT_NEAR(seen[i].first, at[i], 40) << "change " << i;
+        EXPECT_LE(std::llabs(seen[i].first - at[i]), 40) << "change " << i;
     }
     EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:0");
     EXPECT_EQ(failureMessages_, 0);

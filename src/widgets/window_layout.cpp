@@ -1,6 +1,8 @@
 #include "widgets/window_layout.h"
 
+#include <QColor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -31,11 +33,26 @@ void CenterOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-void UseBackgroundPicture(QWidget* window) {
+void FitPaletteToPicture(QWidget* window, const QPixmap& picture) {
     QPalette palette = window->palette();
-    palette.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/trelvo/background.png"))));
+    const QImage image = picture.toImage();
+    if (!image.isNull())
+        palette.setColor(QPalette::Window, image.pixelColor(0, image.height() - 1));
+    // Black reads at over 10:1 on every shade of the picture, the disabled grey at over 5:1.
+    const QColor text(0, 0, 0);
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+void UseBackgroundPicture(QWidget* window) {
+    const QPixmap picture(QStringLiteral(":/trelvo/background.png"));
+    FitPaletteToPicture(window, picture);
+    QPalette palette = window->palette();
+    palette.setBrush(QPalette::Window, QBrush(picture));
+    window->setPalette(palette);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption, int left,

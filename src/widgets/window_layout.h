@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QWidget;
 
@@ -16,8 +17,12 @@ void SetFixedClientTwips(QWidget* window, int width, int height);
 // Centres a top-level window on its screen.
 void CenterOnScreen(QWidget* window);
 // Fills the window's client area with the tool windows' background picture, drawn from the
-// top-left corner.
+// top-left corner, with the colours of FitPaletteToPicture.
 void UseBackgroundPicture(QWidget* window);
+// The background picture is light whatever the desktop's theme: the text drawn straight on it
+// (labels, check boxes) takes dark colours, and the window's colour, shown where the picture
+// does not reach, is the picture's lower edge. Text boxes, lists and buttons keep the theme's.
+void FitPaletteToPicture(QWidget* window, const QPixmap& picture);
 
 // A push button named objectName at (left, top) twips, width x height twips; Enter and Space
 // press it while it has the focus.

@@ -133,7 +133,8 @@ protected:
             QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
         (form_.get()->*row.open)();
         for (QWidget* topLevel : QApplication::topLevelWidgets())
-            if (std::string_view(topLevel->metaObject()->className()) == row.className)
+            if (topLevel->isVisible() &&
+                std::string_view(topLevel->metaObject()->className()) == row.className)
                 return topLevel;
         return nullptr;
     }
@@ -170,6 +171,8 @@ TEST_P(TextContrastTest, EveryLabelIsReadable) {
                                  << ":1";
         control->hide();
     }
+    if (window != form_.get())
+        window->close();
 }
 
 // The language chooser has no label: its list and button keep the theme's colours.

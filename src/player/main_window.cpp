@@ -120,6 +120,7 @@ void Form1::BuildControls() {
     CmbFrameRate->setEditable(true);
     CmbFrameRate->setInsertPolicy(QComboBox::NoInsert);  // a typed rate is used, not listed
     PlaceTwips(CmbFrameRate, 120, 1440, 2055, 315);
+    FitComboToItsSize(CmbFrameRate);
 
     Label5 = MakeAutoSizeLabel(this, "Label5", BuiltIn("Label5"), 2640, 1200);
     TxtStartHs = new QLineEdit(QStringLiteral("0"), this);

@@ -36,6 +36,7 @@ QComboBox* MakeRateBox(QWidget* parent, const char* name, int left, int top) {
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     PlaceTwips(box, left, top, 1575, 315);
+    FitComboToItsSize(box);
     return box;
 }
 

@@ -1,6 +1,8 @@
 #include "widgets/window_layout.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -8,6 +10,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "widgets/twips.h"
@@ -55,6 +60,39 @@ void UseBackgroundPicture(QWidget* window) {
     window->setPalette(palette);
 }
 
+namespace {
+
+// Qt's own compact style, made once and kept for the program's life.
+QStyle* CompactStyle() {
+    static QStyle* const style = [] {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        fusion->setParent(qApp);
+        return fusion;
+    }();
+    return style;
+}
+
+// The designed sizes are small (17 px buttons); a style with wide margins (Adwaita, the high
+// contrast ones) leaves no room for the caption there, so such a button is drawn compactly.
+void FitButtonToItsSize(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics metrics = button->fontMetrics();
+    if (contents.height() < metrics.height() - 2 ||
+        contents.width() < metrics.horizontalAdvance(button->text()))
+        button->setStyle(CompactStyle());
+}
+
+}  // namespace
+
+void FitComboToItsSize(QComboBox* box) {
+    if (box->sizeHint().height() > box->height())
+        box->setStyle(CompactStyle());
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption, int left,
                         int top, int width, int height) {
     auto* button = new QPushButton(caption, parent);
@@ -62,6 +100,7 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     // Enter and keypad Enter press the focused button, as on Windows; Qt does so only in dialogs.
     button->setAutoDefault(true);
     PlaceTwips(button, left, top, width, height);
+    FitButtonToItsSize(button);
     return button;
 }
 

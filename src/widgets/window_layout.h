@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QPixmap;
 class QPushButton;
@@ -25,9 +26,14 @@ void UseBackgroundPicture(QWidget* window);
 void FitPaletteToPicture(QWidget* window, const QPixmap& picture);
 
 // A push button named objectName at (left, top) twips, width x height twips; Enter and Space
-// press it while it has the focus.
+// press it while it has the focus. Drawn in the Fusion style when the desktop's style leaves no
+// room for its caption at that size.
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption, int left,
                         int top, int width, int height);
+
+// A combo box placed lower than the desktop's style wants it (Adwaita leaves an editable one
+// without its arrow at the designed 21 px) is drawn in the Fusion style.
+void FitComboToItsSize(QComboBox* box);
 
 // A transparent label at (left, top) twips that sizes itself to its text.
 QLabel* MakeAutoSizeLabel(QWidget* parent, const char* objectName, const QString& text, int left,

@@ -110,6 +110,15 @@ constexpr std::array<ControlText, 38> kFailureTexts = {{
     {"StartTimeOutOfRange", Caption, "la posicion de inicio esta fuera de rango"},
 }};
 
+// The first is the dialog's title.
+constexpr std::array<ControlText, 5> kFontDialog = {{
+    {"FontDialog", Caption, "Fuente"},
+    {"LblFace", Caption, "Fuente:"},
+    {"LblSize", Caption, "Tamano:"},
+    {"ChkBold", Caption, "Negrita"},
+    {"ChkItalic", Caption, "Cursiva"},
+}};
+
 // The added sections: names where neither a caption nor a label says what a control is, and a
 // description of what each control does.
 constexpr std::array<ControlText, 13> kMainWindowAdded = {{
@@ -193,6 +202,8 @@ std::span<const ControlText> ControlTexts(int windowNumber) {
             return kFollowChoice;
         case kFailureTextsSection:
             return kFailureTexts;
+        case kFontDialogSection:
+            return kFontDialog;
         case 1 + kAddedSectionOffset:
             return kMainWindowAdded;
         case 3 + kAddedSectionOffset:

@@ -32,6 +32,10 @@ inline constexpr std::uint8_t kFollowSection = 15;
 // files written before it keep their meaning.
 inline constexpr std::uint8_t kFailureTextsSection = 16;
 
+// The font dialog's title, labels and check boxes: a section of its own (the dialog had no
+// language texts), so language files written before it keep their meaning.
+inline constexpr std::uint8_t kFontDialogSection = 17;
+
 // Sections added after the original ones, one per window with controls: what a screen reader
 // says of them (and the keys help's shortcut line). Window N's is numbered N + this, so a file
 // without them keeps its meaning.
@@ -43,7 +47,8 @@ inline constexpr std::uint8_t kEncodingSection = 10;
 
 // The control list of window 1, 3, 4, 5 or 6, of kEncodingSection, of
 // kMainWindowTimingSection, of kFollowSection, of kFailureTextsSection (its "controls" are the
-// texts' names), or of the added sections (101 ...); empty for every other number.
+// texts' names), of kFontDialogSection, or of the added sections (101 ...); empty for every other
+// number.
 std::span<const ControlText> ControlTexts(int windowNumber);
 
 // The built-in text of one control of one window; empty when the window has no such entry.

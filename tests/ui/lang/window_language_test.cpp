@@ -166,7 +166,8 @@ TEST(ShippedLanguageFilesTest, SpanishHoldsTheBuiltInTextsAndEnglishTranslatesEv
             ASSERT_LE(added + ControlTexts(window + kAddedSectionOffset).size(), file->size());
         }
     }
-    std::vector<int> sections = {kFailureTextsSection};  // the failure message's, of no window
+    // The failure message's and the font dialog's, of no numbered window.
+    std::vector<int> sections = {kFailureTextsSection, kFontDialogSection};
     for (int window : kWindows)
         std::ranges::copy(SectionsOf(window), std::back_inserter(sections));
     for (int section : sections) {

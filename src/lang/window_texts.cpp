@@ -65,6 +65,60 @@ constexpr std::array<ControlText, 6> kFollowChoice = {{
     {"LblPlayerQuit", Caption, "El reproductor se cerro"},
 }};
 
+// The reasons take the names of the failure kinds; "%1" stands for a format's name.
+constexpr std::array<ControlText, 38> kFailureTexts = {{
+    {"Line", Caption, "linea"},
+    {"CannotOpen", Caption, "no se puede abrir para leer"},
+    {"NotRegularFile", Caption, "no es un archivo comun"},
+    {"ReadError", Caption, "error de lectura"},
+    {"LineTooLong", Caption, "linea demasiado larga (mas de 8 MiB)"},
+    {"EntryTooLong", Caption, "el texto de un subtitulo SubRip es demasiado largo (mas de 8 MiB)"},
+    {"OddUtf16Length", Caption, "un archivo UTF-16 cortado en medio de un caracter"},
+    {"MalformedLine", Caption, "la linea no es de la forma {inicio}{fin}texto: falta una llave }"},
+    {"BadFrameRate", Caption, "el frame rate es 0 o un segundo queda fuera de rango"},
+    {"BarTooFar", Caption, "un \"|\" demasiado adentro de la linea"},
+    {"MissingEntryNumber", Caption, "falta el numero de un subtitulo SubRip"},
+    {"MalformedTimeLine", Caption,
+     "la linea de tiempos no es de la forma 00:00:01,000 --> 00:00:02,000"},
+    {"MissingHeader", Caption, "un archivo WebVTT sin su primera linea WEBVTT"},
+    {"MalformedCueTiming", Caption, "los tiempos no son de la forma 00:01.000 --> 00:02.000"},
+    {"EndBeforeStart", Caption, "el subtitulo termina antes de empezar"},
+    {"DialogueBeforeFormat", Caption, "una linea Dialogue antes de la linea Format de los eventos"},
+    {"FormatWithoutField", Caption, "la linea Format no tiene los campos Start, End o Text"},
+    {"MalformedDialogue", Caption,
+     "una linea Dialogue con campos de menos o tiempos que no son H:MM:SS.cc"},
+    {"EmptyName", Caption, "falta el nombre del archivo"},
+    {"PartIsMergedFile", Caption, "la parte 2 es el propio archivo unido"},
+    {"CannotCreateOutput", Caption, "no se puede crear para escribir"},
+    {"OutputIsInput", Caption,
+     "la copia sobrescribiria una entrada (el mismo archivo con otro nombre)"},
+    {"WriteError", Caption, "error de escritura"},
+    {"DelayOutOfRange", Caption, "el retraso esta fuera de rango"},
+    {"BadConversion", Caption, "la conversion de frames divide por cero o se desborda"},
+    {"EmptyPart", Caption, "una parte sin ninguna linea"},
+    {"BadDuration", Caption, "la duracion es de cero segundos o esta fuera de rango"},
+    {"NoLines", Caption, "el archivo no tiene ninguna linea"},
+    {"NoEndFrame", Caption, "a la ultima linea le faltan dos llaves }"},
+    {"EndFrameOutOfRange", Caption, "el frame final esta fuera de rango"},
+    {"MixedFormats", Caption, "una parte es SubRip y la otra MicroDVD"},
+    {"NoFrames", Caption, "un archivo %1 no tiene frames de los que estimar"},
+    {"NotRetimed", Caption, "los archivos %1 no se sincronizan ni se unen; conviertalos a SubRip"},
+    {"OutputExists", Caption, "ya existe; no se sobrescribe"},
+    {"SameFormat", Caption, "ya es %1"},
+    {"MixedEncodings", Caption, "las partes tienen su texto en codificaciones distintas"},
+    {"EmptyList", Caption, "el archivo no tiene subtitulos"},
+    {"StartTimeOutOfRange", Caption, "la posicion de inicio esta fuera de rango"},
+}};
+
+// The first is the dialog's title.
+constexpr std::array<ControlText, 5> kFontDialog = {{
+    {"FontDialog", Caption, "Fuente"},
+    {"LblFace", Caption, "Fuente:"},
+    {"LblSize", Caption, "Tamano:"},
+    {"ChkBold", Caption, "Negrita"},
+    {"ChkItalic", Caption, "Cursiva"},
+}};
+
 // The added sections: names where neither a caption nor a label says what a control is, and a
 // description of what each control does.
 constexpr std::array<ControlText, 13> kMainWindowAdded = {{
@@ -146,6 +200,10 @@ std::span<const ControlText> ControlTexts(int windowNumber) {
             return kMainWindowTiming;
         case kFollowSection:
             return kFollowChoice;
+        case kFailureTextsSection:
+            return kFailureTexts;
+        case kFontDialogSection:
+            return kFontDialog;
         case 1 + kAddedSectionOffset:
             return kMainWindowAdded;
         case 3 + kAddedSectionOffset:

@@ -27,6 +27,15 @@ inline constexpr std::uint8_t kMainWindowTimingSection = 14;
 // own, so language files written before it keep their meaning.
 inline constexpr std::uint8_t kFollowSection = 15;
 
+// The failure message's texts: the word for a line and each reason a file cannot be read or
+// written, by the name of its kind (see lang/failure_texts.h). A section of its own, so language
+// files written before it keep their meaning.
+inline constexpr std::uint8_t kFailureTextsSection = 16;
+
+// The font dialog's title, labels and check boxes: a section of its own (the dialog had no
+// language texts), so language files written before it keep their meaning.
+inline constexpr std::uint8_t kFontDialogSection = 17;
+
 // Sections added after the original ones, one per window with controls: what a screen reader
 // says of them (and the keys help's shortcut line). Window N's is numbered N + this, so a file
 // without them keeps its meaning.
@@ -37,8 +46,9 @@ inline constexpr int kAddedSectionOffset = 100;
 inline constexpr std::uint8_t kEncodingSection = 10;
 
 // The control list of window 1, 3, 4, 5 or 6, of kEncodingSection, of
-// kMainWindowTimingSection, of kFollowSection, or of the added sections (101 ...); empty for every
-// other number.
+// kMainWindowTimingSection, of kFollowSection, of kFailureTextsSection (its "controls" are the
+// texts' names), of kFontDialogSection, or of the added sections (101 ...); empty for every other
+// number.
 std::span<const ControlText> ControlTexts(int windowNumber);
 
 // The built-in text of one control of one window; empty when the window has no such entry.

@@ -3,7 +3,8 @@
 // tells what was already down. The events are read on a connection of our own: its queue fills
 // whether or not Qt is dispatching, its event selection cannot disturb Qt's, and a socket
 // notifier on it runs the key-down handler as soon as a watched key goes down. Nothing is
-// polled, and a test makes no round trip to the server: it reads what the socket holds.
+// polled, and a test makes no round trip to the server: it reads what the socket holds. The
+// keys' codes are read again when the keyboard's mapping changes.
 
 #include "platform/key_state.h"
 #include "platform/qt_display_x11.h"
@@ -40,13 +41,8 @@ constexpr KeySym kChordModifiers[] = {XK_Control_L, XK_Control_R, XK_Alt_L,  XK_
 class X11KeyState : public KeyState {
 public:
     X11KeyState(Display* display, int xiOpcode) : display_(display), xiOpcode_(xiOpcode) {
-        // Both ask the server, so they are asked once, here. Keys held since before the
-        // events were selected have no press event to come.
-        for (const auto& [key, symbol] : kKnownKeys)
-            keycodes_[key] = XKeysymToKeycode(display_, symbol);
-        for (const KeySym symbol : kChordModifiers)
-            if (const KeyCode code = XKeysymToKeycode(display_, symbol); code != 0)
-                modifierCodes_.push_back(code);
+        ReadKeycodes();
+        // Keys held since before the events were selected have no press event to come.
         char keys[32];
         XQueryKeymap(display_, keys);
         for (std::size_t code = 0; code < kKeycodeCount; ++code)
@@ -84,6 +80,17 @@ public:
     }
 
 private:
+    // Asks the server, so only at the start and when the keyboard's mapping changes (another
+    // layout, a virtual keyboard): the keys are found by their symbols again.
+    void ReadKeycodes() {
+        for (const auto& [key, symbol] : kKnownKeys)
+            keycodes_[key] = XKeysymToKeycode(display_, symbol);
+        modifierCodes_.clear();
+        for (const KeySym symbol : kChordModifiers)
+            if (const KeyCode code = XKeysymToKeycode(display_, symbol); code != 0)
+                modifierCodes_.push_back(code);
+    }
+
     KeyCode KeyCodeOf(int virtualKey) const {
         const auto found = keycodes_.find(virtualKey);
         return found == keycodes_.end() ? 0 : found->second;
@@ -99,6 +106,12 @@ private:
         while (XPending(display_) > 0) {
             XEvent event;
             XNextEvent(display_, &event);
+            if (event.type == MappingNotify) {  // sent to every client, unasked
+                XRefreshKeyboardMapping(&event.xmapping);
+                if (event.xmapping.request != MappingPointer)
+                    ReadKeycodes();
+                continue;
+            }
             XGenericEventCookie* cookie = &event.xcookie;
             if (cookie->type != GenericEvent || cookie->extension != xiOpcode_)
                 continue;

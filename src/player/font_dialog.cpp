@@ -5,10 +5,12 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QLabel>
 
 #include "formats/number_text.h"
 #include "widgets/display_text.h"
 #include "widgets/program_font.h"
+#include "widgets/widget_texts.h"
 
 namespace trelvo {
 namespace {
@@ -30,12 +32,38 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
     return check;
 }
 
+// A label that names box, also to a screen reader.
+QLabel* MakeLabel(QWidget* parent, const char* name, QWidget* box) {
+    auto* label = new QLabel(BuiltInCaption(kFontDialogSection, name), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(box);
+    return label;
+}
+
+// The controls' texts, and the dialog's own title under the dialog's name.
+class FontDialogTexts : public LanguageTarget {
+public:
+    explicit FontDialogTexts(QDialog* dialog) : dialog_(dialog), controls_(dialog) {}
+    void SetControlText(std::string_view control, TextProperty property,
+                        const std::string& text) override {
+        if (control == "FontDialog")
+            dialog_->setWindowTitle(DisplayText(text));
+        else
+            controls_.SetControlText(control, property, text);
+    }
+
+private:
+    QDialog* dialog_;
+    WidgetTexts controls_;
+};
+
 }  // namespace
 
-FontDialog::FontDialog(const FontSettings& stored, QWidget* parent)
+FontDialog::FontDialog(const FontSettings& stored, const LanguageTable& languages, QWidget* parent)
     : QDialog(parent), storedFace_(FontFace(stored)), shownFace_(DisplayText(storedFace_)) {
     setObjectName(QStringLiteral("FontDialog"));
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(BuiltInCaption(kFontDialogSection, "FontDialog"));
     UseProgramFont(this);
 
     CmbFace = MakeEditableBox(this, "CmbFace");
@@ -48,19 +76,24 @@ FontDialog::FontDialog(const FontSettings& stored, QWidget* parent)
         CmbSize->addItem(QString::number(size));
     CmbSize->setEditText(QString::number(stored.Size));
 
-    ChkBold = MakeCheckBox(this, "ChkBold", QStringLiteral("Bold"), stored.Bold);
-    ChkItalic = MakeCheckBox(this, "ChkItalic", QStringLiteral("Italic"), stored.Italic);
+    ChkBold =
+        MakeCheckBox(this, "ChkBold", BuiltInCaption(kFontDialogSection, "ChkBold"), stored.Bold);
+    ChkItalic = MakeCheckBox(this, "ChkItalic", BuiltInCaption(kFontDialogSection, "ChkItalic"),
+                             stored.Italic);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Font:"), CmbFace);
-    form->addRow(QStringLiteral("Size:"), CmbSize);
+    form->addRow(MakeLabel(this, "LblFace", CmbFace), CmbFace);
+    form->addRow(MakeLabel(this, "LblSize", CmbSize), CmbSize);
     form->addRow(ChkBold);
     form->addRow(ChkItalic);
     form->addRow(buttons);
+
+    FontDialogTexts texts(this);
+    ApplyLanguage(languages, kFontDialogSection, texts);
 }
 
 std::string FontDialog::FaceName() const {

@@ -69,6 +69,7 @@ Form1::Form1(WindowContext& context, PlaybackState& playback, std::unique_ptr<Ke
     setWindowIcon(QIcon(QStringLiteral(":/trelvo/icon.png")));
     UseProgramFont(this);
     background_.load(QStringLiteral(":/trelvo/background.png"));
+    FitPaletteToPicture(this, background_);
     SetFixedClientTwips(this, 4980, 2955);  // the follow choice's row below the designed window
     BuildControls();
     // A file dropped anywhere on the window fills the file box; the text boxes would otherwise
@@ -119,6 +120,7 @@ void Form1::BuildControls() {
     CmbFrameRate->setEditable(true);
     CmbFrameRate->setInsertPolicy(QComboBox::NoInsert);  // a typed rate is used, not listed
     PlaceTwips(CmbFrameRate, 120, 1440, 2055, 315);
+    FitComboToItsSize(CmbFrameRate);
 
     Label5 = MakeAutoSizeLabel(this, "Label5", BuiltIn("Label5"), 2640, 1200);
     TxtStartHs = new QLineEdit(QStringLiteral("0"), this);

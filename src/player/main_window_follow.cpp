@@ -93,7 +93,7 @@ void Form1::CmbFollow_Click() {
 
 std::string Form1::FollowedBusName() {
     // The item chosen when it is on the bus; else another instance of the same player.
-    const std::string itemName = CmbFollow->currentData(kBusNameRole).toString().toStdString();
+    std::string itemName = CmbFollow->currentData(kBusNameRole).toString().toStdString();
     std::string sameProgram;
     for (const MediaPlayer& player : players_->Players()) {
         if (player.busName == itemName)

@@ -31,7 +31,7 @@ void Form1::BtnExam_Click() {
 void Form1::ImgFont_Click() {
     context_.state.DialogOpen = true;
     ClearTopmost(this);
-    FontDialog dialog(Font, this);
+    FontDialog dialog(Font, context_.state.Languages, this);
     if (dialog.exec() == QDialog::Accepted &&
         TakeFontChoice(Font, dialog.FaceName(), dialog.PointSize(), dialog.Bold(), dialog.Italic()))
         SaveFontSettings(context_.SettingsFolder(), Font);

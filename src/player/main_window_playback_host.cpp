@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "formats/clock_text.h"
-#include "formats/failure_place.h"
 #include "formats/text_rules.h"
+#include "lang/failure_texts.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_stacking.h"
 #include "playback/play_start.h"
@@ -27,6 +27,23 @@ constexpr int kPlayerKeys[] = {kVkT, kVkNumpad6, kVkNumpad4, kVkNumpad9, kVkNump
 constexpr qint64 kLoadEventsMs = 40;
 
 std::string BoxBytes(const QLineEdit* box) { return QFile::encodeName(box->text()).toStdString(); }
+
+// Why a settled start cannot play, and in which file and line, in the loaded language.
+std::string CannotPlayCause(const LanguageTable& languages, PlayRefusal why, const PlayStart& start,
+                            std::string_view fileBoxText) {
+    const FailureTexts texts(languages);
+    switch (why) {
+        case PlayRefusal::StartTimeOutOfRange:
+            return texts.Text("StartTimeOutOfRange");
+        case PlayRefusal::EmptyList:
+            return texts.Cause(fileBoxText, 0, texts.Text("EmptyList"));
+        case PlayRefusal::LoadFailed:
+            break;
+    }
+    const std::string reason =
+        texts.Text(ReadFailureTextName(start.load.failure.value_or(ReadFailureKind::ReadError)));
+    return texts.Cause(fileBoxText, start.load.line, reason);
+}
 
 }  // namespace
 
@@ -57,10 +74,8 @@ void Form1::BtnPlay_Click() {
         return;
     ShowEncodingUsed(start->encoding);
     if (const std::optional<PlayRefusal> why = PlaySettled(*start)) {
-        // The file and, for a faulty line, its number; a start time out of range has no place.
-        ReportCannotPlay(*why == PlayRefusal::StartTimeOutOfRange
-                             ? std::string()
-                             : FailurePlace(TrimBlanks(boxes.fileBoxText), start->load.line));
+        ReportCannotPlay(
+            CannotPlayCause(context_.state.Languages, *why, *start, TrimBlanks(boxes.fileBoxText)));
     }
 }
 

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "formats/failure_place.h"
 #include "formats/text_rules.h"
 #include "tools/merge.h"
+#include "tools/tool_failure_text.h"
 #include "widgets/subtitle_file_filter.h"
 #include "widgets/window_layout.h"
 
@@ -99,7 +99,8 @@ void Form6::BtnFusionar_Click() {
     // Enabled before the message: a box over a disabled window would be disabled with it.
     setEnabled(true);
     if (failure)
-        context_.showFailureMessage(this, FailurePlace(failure->file, failure->line));
+        context_.showFailureMessage(
+            this, ToolFailureText(FailureTexts(context_.state.Languages), *failure));
     setWindowTitle(QString::fromLatin1(kIdleCaption));
     SetWorking(false);
 }

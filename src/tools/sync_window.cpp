@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <utility>
 
-#include "formats/failure_place.h"
 #include "formats/file_names.h"
 #include "formats/frame_rates.h"
 #include "formats/number_text.h"
@@ -15,6 +14,7 @@
 #include "formats/text_rules.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/retime.h"
+#include "tools/tool_failure_text.h"
 #include "widgets/clock_box_characters.h"
 #include "widgets/display_text.h"
 #include "widgets/shape_frame.h"
@@ -36,6 +36,7 @@ QComboBox* MakeRateBox(QWidget* parent, const char* name, int left, int top) {
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     PlaceTwips(box, left, top, 1575, 315);
+    FitComboToItsSize(box);
     return box;
 }
 
@@ -126,7 +127,8 @@ void Form4::Resync(const std::string& inputPath) {
     const auto failure =
         RetimeFile(inputPath, orig, dest, readDelay, [] { QCoreApplication::processEvents(); });
     if (failure)
-        context_.showFailureMessage(this, FailurePlace(failure->file, failure->line));
+        context_.showFailureMessage(
+            this, ToolFailureText(FailureTexts(context_.state.Languages), *failure));
 }
 
 void Form4::BtnEstim_Click() {
@@ -136,8 +138,8 @@ void Form4::BtnEstim_Click() {
     LblRate->setText(DisplayText(estimate.label));
     LblRate->adjustSize();
     if (estimate.failure)
-        context_.showFailureMessage(this,
-                                    FailurePlace(estimate.failure->file, estimate.failure->line));
+        context_.showFailureMessage(
+            this, ToolFailureText(FailureTexts(context_.state.Languages), *estimate.failure));
 }
 
 }  // namespace trelvo

@@ -21,7 +21,8 @@ struct WindowContext {
     SharedWindowState& state;
     std::string programFolder;
     // Shows "Trelvo" under "Archivo Invalido - Invalid File" (question icon, OK) over parent,
-    // with cause (a FailurePlace, single-byte text; may be empty) under "Trelvo".
+    // with cause (file, line and reason in the loaded language, as FailureTexts::Cause makes
+    // it; single-byte text; may be empty) under "Trelvo".
     std::function<void(QWidget* parent, const std::string& cause)> showFailureMessage;
     // The user's own folder when the settings live there (ChooseUserFolder), else empty.
     std::string userFolder = {};

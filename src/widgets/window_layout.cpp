@@ -1,11 +1,18 @@
 #include "widgets/window_layout.h"
 
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "widgets/twips.h"
@@ -31,11 +38,59 @@ void CenterOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-void UseBackgroundPicture(QWidget* window) {
+void FitPaletteToPicture(QWidget* window, const QPixmap& picture) {
     QPalette palette = window->palette();
-    palette.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/trelvo/background.png"))));
+    const QImage image = picture.toImage();
+    if (!image.isNull())
+        palette.setColor(QPalette::Window, image.pixelColor(0, image.height() - 1));
+    // Black reads at over 10:1 on every shade of the picture, the disabled grey at over 5:1.
+    const QColor text(0, 0, 0);
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+void UseBackgroundPicture(QWidget* window) {
+    const QPixmap picture(QStringLiteral(":/trelvo/background.png"));
+    FitPaletteToPicture(window, picture);
+    QPalette palette = window->palette();
+    palette.setBrush(QPalette::Window, QBrush(picture));
+    window->setPalette(palette);
+}
+
+namespace {
+
+// Qt's own compact style, made once and kept for the program's life.
+QStyle* CompactStyle() {
+    static QStyle* const style = [] {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        fusion->setParent(qApp);
+        return fusion;
+    }();
+    return style;
+}
+
+// The designed sizes are small (17 px buttons); a style with wide margins (Adwaita, the high
+// contrast ones) leaves no room for the caption there, so such a button is drawn compactly.
+void FitButtonToItsSize(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics metrics = button->fontMetrics();
+    if (contents.height() < metrics.height() - 2 ||
+        contents.width() < metrics.horizontalAdvance(button->text()))
+        button->setStyle(CompactStyle());
+}
+
+}  // namespace
+
+void FitComboToItsSize(QComboBox* box) {
+    if (box->sizeHint().height() > box->height())
+        box->setStyle(CompactStyle());
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption, int left,
@@ -45,6 +100,7 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     // Enter and keypad Enter press the focused button, as on Windows; Qt does so only in dialogs.
     button->setAutoDefault(true);
     PlaceTwips(button, left, top, width, height);
+    FitButtonToItsSize(button);
     return button;
 }
 

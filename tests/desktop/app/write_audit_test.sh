@@ -85,10 +85,10 @@ sleep 0.5
 
 # Font: the picture, then the dialog's OK.
 click "$main" 16 16
-font="$(window '^Font$')" || fail "no font dialog"
+font="$(window '^Fuente$')" || fail "no font dialog"
 xdotool windowactivate --sync "$font" >/dev/null 2>&1
 xdotool key Return
-gone '^Font$' || fail "the font dialog stayed"
+gone '^Fuente$' || fail "the font dialog stayed"
 
 # Language: the picture, the first language listed, its load button, then closing it.
 click "$main" 88 16

@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "formats/text_lines.h"
@@ -165,18 +166,20 @@ TEST(ShippedLanguageFilesTest, SpanishHoldsTheBuiltInTextsAndEnglishTranslatesEv
             ASSERT_LE(added + ControlTexts(window + kAddedSectionOffset).size(), file->size());
         }
     }
-    for (int window : kWindows) {
-        for (int section : SectionsOf(window)) {
-            std::size_t k = SectionStart(spanish, section);
-            ASSERT_EQ(k, SectionStart(english, section)) << section;
-            for (const ControlText& row : ControlTexts(section)) {
-                EXPECT_EQ(spanish[k].text, TrimBlanks(row.builtIn)) << section << row.control;
-                EXPECT_FALSE(english[k].text.empty()) << section << row.control;
-                if (section > 6) {  // "Frame Rate" and "Delay" are both
-                    EXPECT_NE(english[k].text, spanish[k].text) << section << row.control;
-                }
-                ++k;
+    // The failure message's and the font dialog's, of no numbered window.
+    std::vector<int> sections = {kFailureTextsSection, kFontDialogSection};
+    for (int window : kWindows)
+        std::ranges::copy(SectionsOf(window), std::back_inserter(sections));
+    for (int section : sections) {
+        std::size_t k = SectionStart(spanish, section);
+        ASSERT_EQ(k, SectionStart(english, section)) << section;
+        for (const ControlText& row : ControlTexts(section)) {
+            EXPECT_EQ(spanish[k].text, TrimBlanks(row.builtIn)) << section << row.control;
+            EXPECT_FALSE(english[k].text.empty()) << section << row.control;
+            if (section > 6) {  // "Frame Rate" and "Delay" are both
+                EXPECT_NE(english[k].text, spanish[k].text) << section << row.control;
             }
+            ++k;
         }
     }
 }

@@ -406,7 +406,9 @@ TEST_F(HotkeyTest, XWithAnUnreadableFileShowsTheMessageAndDoesNotPlay) {
     keys_->down = {kVkX};
     form_->TmrKey_Timer();
     EXPECT_EQ(failureMessages_, 1);
-    EXPECT_EQ(failureCause_, "broken.sub:1");
+    EXPECT_EQ(
+        failureCause_,
+        "broken.sub, linea 1: la linea no es de la forma {inicio}{fin}texto: falta una llave }");
     EXPECT_EQ(form_->Bar(), nullptr);
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(keys_->Watched(kVkX)) << "the hotkey is on";

@@ -104,7 +104,7 @@ TEST_F(MergeWindowTest, FailureMessageComesOverAnEnabledWindowAndKeepsPartOne) {
 
     EXPECT_EQ(failureMessages_, 1);
     EXPECT_TRUE(enabledAtMessage);
-    EXPECT_EQ(failureCause_, "missing.sub");
+    EXPECT_EQ(failureCause_, "missing.sub: no se puede abrir para leer");
     EXPECT_EQ(window->windowTitle(), "Fusionar");
     EXPECT_EQ(ReadFile("parte1.sub.txt"), "{1}{2}a\r\n");
     window->close();

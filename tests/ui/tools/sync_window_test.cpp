@@ -212,7 +212,9 @@ TEST_F(SyncWindowTest, FailureShowsTheMessageOverTheWorkingWindowThenRestoresThe
 
     EXPECT_EQ(failureMessages_, 1);
     EXPECT_EQ(messageParent, window);
-    EXPECT_EQ(failureCause_, "film.sub:1") << "the line that could not be converted";
+    EXPECT_EQ(failureCause_,
+              "film.sub, linea 1: la conversion de frames divide por cero o se desborda")
+        << "the line that could not be converted";
     EXPECT_EQ(captionAtMessage, "Sincronizando...");
     EXPECT_EQ(window->windowTitle(), "Sincronizar");
     EXPECT_TRUE(std::filesystem::exists(FilePath("film.sub.txt")));

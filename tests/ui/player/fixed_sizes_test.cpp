@@ -1,0 +1,177 @@
+// The controls placed at their designed sizes fit the common styles: a button's caption is not
+// cut, a combo box keeps its arrow and room for its text.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "main_window_controls.h"
+#include "main_window_fixture.h"
+#include "param_names.h"
+
+namespace trelvo::test {
+namespace {
+
+struct WindowRow {
+    const char* name;
+    void (Form1::*open)();  // null for the main window itself
+    const char* className;
+};
+
+using SizeCase = std::tuple<std::string, WindowRow>;
+
+// The desktop's style is in place before the windows are made, as at a program's start.
+class DesktopStyle {
+public:
+    explicit DesktopStyle(const std::string& name) : saved_(QApplication::style()->name()) {
+        QApplication::setStyle(QString::fromStdString(name));
+    }
+    ~DesktopStyle() { QApplication::setStyle(saved_); }
+    DesktopStyle(const DesktopStyle&) = delete;
+    DesktopStyle& operator=(const DesktopStyle&) = delete;
+
+private:
+    QString saved_;
+};
+
+class FixedSizesTest : public ::testing::WithParamInterface<SizeCase>,
+                       public DesktopStyle,
+                       public MainWindowTest {
+protected:
+    FixedSizesTest() : DesktopStyle(std::get<0>(GetParam())) {}
+
+    QWidget* OpenWindow(const WindowRow& row) {
+        if (!row.open) {
+            form_->show();
+            return form_.get();
+        }
+        // The synchronizer opens only for a file box naming an existing file.
+        test::TxtFileName(*form_)->setText(
+            QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
+        (form_.get()->*row.open)();
+        for (QWidget* topLevel : QApplication::topLevelWidgets())
+            if (topLevel->isVisible() &&
+                std::string_view(topLevel->metaObject()->className()) == row.className)
+                return topLevel;
+        return nullptr;
+    }
+};
+
+// Where the style draws a button's caption, against the room the caption needs.
+void ExpectCaptionFits(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics metrics = button->fontMetrics();
+    const QRect needed = metrics.boundingRect(button->text());
+    EXPECT_GE(contents.width(), metrics.horizontalAdvance(button->text()))
+        << button->objectName().toStdString() << " cuts \"" << button->text().toStdString()
+        << "\" across";
+    EXPECT_GE(contents.height(), needed.height() - 2)  // the line's leading may go
+        << button->objectName().toStdString() << " cuts \"" << button->text().toStdString()
+        << "\" top or bottom: " << contents.height() << " of " << needed.height() << " px";
+}
+
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(QRgb pixel) {
+    return 0.2126 * Linear(qRed(pixel)) + 0.7152 * Linear(qGreen(pixel)) +
+           0.0722 * Linear(qBlue(pixel));
+}
+
+// The strongest contrast between two pixels of area: near 1 where nothing is drawn.
+double StrongestContrast(const QImage& image, QRect area) {
+    const qreal scale = image.devicePixelRatio();
+    double darkest = 1;
+    double lightest = 0;
+    for (int y = int(area.top() * scale); y < int((area.bottom() + 1) * scale); ++y) {
+        for (int x = int(area.left() * scale); x < int((area.right() + 1) * scale); ++x) {
+            if (!image.valid(x, y))
+                continue;
+            const double luminance = Luminance(image.pixel(x, y));
+            darkest = std::min(darkest, luminance);
+            lightest = std::max(lightest, luminance);
+        }
+    }
+    return (lightest + 0.05) / (darkest + 0.05);
+}
+
+void ExpectArrowAndText(QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = true;
+    QStyle* style = box->style();
+    const QRect arrow =
+        style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    const QRect field =
+        style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const std::string name = box->objectName().toStdString();
+    EXPECT_FALSE(arrow.isEmpty()) << name << " has no arrow";
+    EXPECT_TRUE(box->rect().contains(arrow)) << name << "'s arrow lies outside it";
+    // A disabled box may draw its arrow faintly.
+    if (box->isEnabled()) {
+        EXPECT_GE(StrongestContrast(box->grab().toImage(), arrow), 3.0)
+            << name << "'s arrow is not drawn where the style puts it";
+    }
+    EXPECT_GE(field.height(), box->fontMetrics().height() - 2)
+        << name << "'s text is cut: " << field.height() << " px for a "
+        << box->fontMetrics().height() << " px line";
+    EXPECT_GT(field.width(), box->fontMetrics().horizontalAdvance(QStringLiteral("23.976")))
+        << name;
+}
+
+TEST_P(FixedSizesTest, CaptionsAndArrowsFit) {
+    const WindowRow& row = std::get<1>(GetParam());
+    QWidget* window = OpenWindow(row);
+    ASSERT_NE(window, nullptr) << row.name << " did not open";
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (!button->isHidden())
+            ExpectCaptionFits(button);
+    for (QComboBox* box : window->findChildren<QComboBox*>())
+        ExpectArrowAndText(box);
+    if (window != form_.get())
+        window->close();
+}
+
+constexpr WindowRow kWindows[] = {
+    {"main_window", nullptr, "trelvo::Form1"},
+    {"synchronizer", &Form1::ImgSinc_Click, "trelvo::Form4"},
+    {"language_chooser", &Form1::ImgLan_Click, "trelvo::Form5"},
+    {"merger", &Form1::ImgFus_Click, "trelvo::Form6"},
+};
+
+// Every style this Qt offers: Fusion and Windows always, Adwaita when its plugin is installed.
+std::vector<std::string> Styles() {
+    std::vector<std::string> styles;
+    for (const QString& key : QStyleFactory::keys())
+        styles.push_back(key.toStdString());
+    return styles;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, FixedSizesTest,
+    ::testing::Combine(::testing::ValuesIn(Styles()), ::testing::ValuesIn(kWindows)),
+    [](const ::testing::TestParamInfo<SizeCase>& testCase) {
+        std::string name = std::get<0>(testCase.param) + "_" + std::get<1>(testCase.param).name;
+        std::erase_if(name, [](char c) { return !std::isalnum(c) && c != '_'; });
+        return name;
+    });
+
+}  // namespace
+}  // namespace trelvo::test

@@ -130,7 +130,9 @@ private:
     void ListPlayers();
     // The bus name of the chosen player now on the bus; empty when following none, or when
     // the chosen player is not running (then it says so).
-    bool Following() const { return !followChoice_.empty(); }
+    bool Following() const {
+        return !followChoice_.empty() && players_->Connection() == MediaPlayers::Reach::Connected;
+    }
     std::string FollowedBusName();
     std::optional<PlayRefusal> PlayFollowing(const PlayStart& start, const std::string& busName);
     // Shows one of the follow choice's messages, or none.

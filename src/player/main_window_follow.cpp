@@ -61,7 +61,7 @@ void Form1::BuildFollowControls() {
 
 void Form1::ListPlayers() {
     // Rebuilt whole: the first item (none) keeps its caption; the chosen player stays chosen,
-    // listed by its last name part while it is not running.
+    // listed by its last name part while it is not running. Without a bus nothing is followed.
     while (CmbFollow->count() > 1)
         CmbFollow->removeItem(1);
     int chosen = 0;

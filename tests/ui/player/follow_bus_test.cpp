@@ -9,12 +9,15 @@
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <vector>
 
 #include "find_control.h"
+#include "main_window_controls.h"
 #include "main_window_fixture.h"
 #include "platform/media_players.h"
+#include "player/subtitle_bar.h"
 #include "settings/user_preferences.h"
 
 namespace trelvo {
@@ -234,6 +237,23 @@ TEST_F(FollowChoiceTest, ListsThePlayersAndRemembersTheOneChosenAcrossItsRuns) {
     again.Join();
     QTRY_COMPARE(Items(), QStringList({"Ninguno", "VLC media player"}));
     EXPECT_EQ(CmbFollow()->currentIndex(), 1);
+}
+
+// A player chosen earlier that is not running when playback starts: nothing plays, and the
+// window says why.
+TEST_F(FollowChoiceTest, AChosenPlayerNotRunningIsSaidAndNothingPlays) {
+    UserPreferences preferences;
+    preferences.Set("follow", "org.mpris.MediaPlayer2.mpv");
+    preferences.Save(context_.SettingsFolder());
+    Form1 again(context_, state_, std::make_unique<test::ScriptedKeyState>());
+    again.Form_Load();
+    EXPECT_EQ(test::Find<QComboBox>(again, "CmbFollow")->currentText(), "mpv");
+    test::TxtFileName(again)->setText(
+        QString::fromStdString(WriteFile("a.srt", "1\n00:00:01,000 --> 00:00:02,000\nA\n")));
+    again.BtnPlay_Click();
+    EXPECT_EQ(again.Bar(), nullptr);
+    EXPECT_TRUE(test::Find<QLabel>(again, "LblPlayerAbsent")->isVisibleTo(&again));
+    EXPECT_EQ(failureMessages_, 0) << "not a fault of the file";
 }
 
 }  // namespace

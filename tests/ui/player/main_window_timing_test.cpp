@@ -1,6 +1,7 @@
 // The exact way's choice on the main window: remembered for the user, and playing a MicroDVD
 // file to the millisecond when chosen.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,17 @@ TEST_F(MainWindowTimingTest, ExactMicroDvdShowsAtItsFramesAndOverlapsTogether) {
     }
     EXPECT_EQ(test::TxtStartHs(*form_)->text(), "0:0:0");
     EXPECT_EQ(failureMessages_, 0);
+}
+
+// Window tests run with no session bus: the follow choice cannot list anything, and says so.
+TEST_F(MainWindowTimingTest, WithoutASessionBusTheFollowChoiceIsGreyedAndSaysWhy) {
+    const auto* choice = test::Find<QComboBox>(*form_, "CmbFollow");
+    EXPECT_FALSE(choice->isEnabled());
+    EXPECT_EQ(choice->count(), 1);
+    const auto* why = test::Find<QLabel>(*form_, "LblNoSessionBus");
+    EXPECT_TRUE(why->isVisibleTo(form_.get()));
+    EXPECT_EQ(why->text(), "Sin bus de sesion");
+    EXPECT_FALSE(test::Find<QLabel>(*form_, "LblPlayerQuit")->isVisibleTo(form_.get()));
 }
 
 }  // namespace

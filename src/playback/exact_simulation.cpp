@@ -9,8 +9,8 @@ namespace trelvo {
 
 ExactSimulation::ExactSimulation(std::string fileBoxText, std::string frameRateText,
                                  std::string startText, std::string encodingChoice)
-    : boxes_{std::move(fileBoxText), std::move(frameRateText), std::move(startText),
-             FrameTimes::Milliseconds, std::move(encodingChoice)},
+    : SimulatedHost({std::move(fileBoxText), std::move(frameRateText), std::move(startText),
+                     FrameTimes::Milliseconds, std::move(encodingChoice)}),
       engine_(state_, *this, *this) {}
 
 void ExactSimulation::Run() {

@@ -10,8 +10,8 @@ namespace trelvo {
 
 PlaybackSimulation::PlaybackSimulation(std::string fileBoxText, std::string frameRateText,
                                        std::string startText, std::string encodingChoice)
-    : boxes_{std::move(fileBoxText), std::move(frameRateText), std::move(startText),
-             FrameTimes::WholeSeconds, std::move(encodingChoice)},
+    : SimulatedHost({std::move(fileBoxText), std::move(frameRateText), std::move(startText),
+                     FrameTimes::WholeSeconds, std::move(encodingChoice)}),
       engine_(state_, *this, *this) {}
 
 void PlaybackSimulation::Run() {

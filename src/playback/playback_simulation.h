@@ -54,7 +54,37 @@ struct PlaybackRefusal {
     LoadOutcome load;
 };
 
-class PlaybackSimulation : private PlaybackLoop, private PlaybackView {
+// What the simulations share: the boxes they start from, a clock that only jumps, no key ever
+// pressed, a bar that only exists, and the record of the run.
+class SimulatedHost : protected PlaybackLoop, protected PlaybackView {
+public:
+    // The events of the run, unless they were sent elsewhere.
+    const std::vector<PlaybackEvent>& Events() const { return events_.Kept(); }
+    // Sends every event to sink as it happens instead of keeping it; before Run.
+    void SendEventsTo(PlaybackEventSink sink) { events_.SendTo(std::move(sink)); }
+    // Set when the engine refused to play.
+    const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
+    // The encoding the file was read in (FileEncoding), once Run has loaded it.
+    const std::string& Encoding() const { return encoding_; }
+
+protected:
+    explicit SimulatedHost(PlayBoxes boxes) : boxes_(std::move(boxes)) {}
+
+    double ClockSeconds() override { return clock_; }
+    bool KeyPressed(int) override { return false; }
+    void ShowPlayback() override { barShown_ = true; }
+    bool BarEnabled() override { return barShown_; }
+    void BringBarToTop() override {}
+
+    PlayBoxes boxes_;
+    double clock_ = 0;
+    bool barShown_ = false;
+    PlaybackEventLog events_;
+    std::optional<PlaybackRefusal> refusal_;
+    std::string encoding_;
+};
+
+class PlaybackSimulation : public SimulatedHost {
 public:
     // The texts of the file box, the frame-rate box and the start-time box, and the encoding
     // chosen for the file ("" for automatic).
@@ -64,26 +94,12 @@ public:
     // Runs the start sequence to the end of playback.
     void Run();
 
-    // The events of the run, unless they were sent elsewhere.
-    const std::vector<PlaybackEvent>& Events() const { return events_.Kept(); }
-    // Sends every event to sink as it happens instead of keeping it; before Run.
-    void SendEventsTo(PlaybackEventSink sink) { events_.SendTo(std::move(sink)); }
-    // Set when the engine refused to play.
-    const std::optional<PlaybackRefusal>& Refusal() const { return refusal_; }
-    // The encoding the file was read in (FileEncoding), once Run has loaded it.
-    const std::string& Encoding() const { return encoding_; }
     // How often the engine yielded: the work a run took, whatever span it simulated.
     std::int64_t Passes() const { return passes_; }
 
 private:
-    double ClockSeconds() override { return clock_; }
-    bool KeyPressed(int) override { return false; }
     void Yield(double wakeAt) override;
-
-    void ShowPlayback() override { barShown_ = true; }
     void SetBarText(const std::string&) override {}
-    bool BarEnabled() override { return barShown_; }
-    void BringBarToTop() override {}
     void EndPlayback(double stopSecond) override;
 
     // Records a show or clear since the last look; a step makes one at most, and the engine
@@ -95,19 +111,13 @@ private:
     // Has the entry the engine reads next in the list, and lets go of those before it.
     void FeedList();
 
-    PlayBoxes boxes_;
     PlaybackState state_;
     PlaybackEngine engine_;
-    double clock_ = 0;
-    bool barShown_ = false;
     bool wasShowing_ = false;
     std::int32_t shownIndex_ = -1;
     std::size_t firstIndex_ = 0;  // the file's index of the list's first entry
     std::optional<SubtitleFileReader> reader_;
-    PlaybackEventLog events_;
-    std::optional<PlaybackRefusal> refusal_;
     std::int64_t passes_ = 0;
-    std::string encoding_;
 };
 
 }  // namespace trelvo

@@ -17,16 +17,11 @@
 
 #include "main_window_controls.h"
 #include "main_window_fixture.h"
+#include "opened_window.h"
 #include "param_names.h"
 
 namespace trelvo::test {
 namespace {
-
-struct WindowRow {
-    const char* name;
-    void (Form1::*open)();  // null for the main window itself
-    const char* className;
-};
 
 using SizeCase = std::tuple<std::string, WindowRow>;
 
@@ -51,19 +46,7 @@ protected:
     FixedSizesTest() : DesktopStyle(std::get<0>(GetParam())) {}
 
     QWidget* OpenWindow(const WindowRow& row) {
-        if (!row.open) {
-            form_->show();
-            return form_.get();
-        }
-        // The synchronizer opens only for a file box naming an existing file.
-        test::TxtFileName(*form_)->setText(
-            QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
-        (form_.get()->*row.open)();
-        for (QWidget* topLevel : QApplication::topLevelWidgets())
-            if (topLevel->isVisible() &&
-                std::string_view(topLevel->metaObject()->className()) == row.className)
-                return topLevel;
-        return nullptr;
+        return test::OpenWindow(*form_, row, WriteFile("film.sub", "{24}{48}A\r\n"));
     }
 };
 

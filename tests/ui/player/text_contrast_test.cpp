@@ -16,6 +16,7 @@
 
 #include "main_window_controls.h"
 #include "main_window_fixture.h"
+#include "opened_window.h"
 #include "param_names.h"
 
 namespace trelvo::test {
@@ -95,12 +96,6 @@ struct PaletteRow {
     QPalette (*palette)();
 };
 
-struct WindowRow {
-    const char* name;
-    void (Form1::*open)();  // null for the main window itself
-    const char* className;
-};
-
 using ContrastCase = std::tuple<PaletteRow, WindowRow>;
 
 // The desktop's palette is in place before the windows are made, as at a program's start.
@@ -124,19 +119,7 @@ protected:
     TextContrastTest() : DesktopPalette(std::get<0>(GetParam()).palette()) {}
 
     QWidget* OpenWindow(const WindowRow& row) {
-        if (!row.open) {
-            form_->show();
-            return form_.get();
-        }
-        // The synchronizer opens only for a file box naming an existing file.
-        test::TxtFileName(*form_)->setText(
-            QString::fromStdString(WriteFile("film.sub", "{24}{48}A\r\n")));
-        (form_.get()->*row.open)();
-        for (QWidget* topLevel : QApplication::topLevelWidgets())
-            if (topLevel->isVisible() &&
-                std::string_view(topLevel->metaObject()->className()) == row.className)
-                return topLevel;
-        return nullptr;
+        return test::OpenWindow(*form_, row, WriteFile("film.sub", "{24}{48}A\r\n"));
     }
 };
 

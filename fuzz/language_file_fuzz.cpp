@@ -1,5 +1,6 @@
-// Any language file loads into a table of fixed-width entries (or leaves the table alone),
-// and putting any table's texts on a window names only that window's controls.
+// Any language file loads into a table of entries of fixed width in characters (or leaves the
+// table alone), and putting any table's texts on a window names only that window's controls.
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -15,6 +16,13 @@ namespace {
 
 using trelvo::fuzz::Check;
 
+// Characters of UTF-8 text: the bytes that do not continue one.
+std::size_t Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
+}
+
 class RecordingTarget : public trelvo::LanguageTarget {
 public:
     explicit RecordingTarget(int windowNumber) {
@@ -24,7 +32,7 @@ public:
     void SetControlText(std::string_view control, trelvo::TextProperty,
                         const std::string& text) override {
         Check(known_.count(std::string(control)) == 1, "only the window's own controls");
-        Check(text.size() <= 100, "texts at most 100 characters");
+        Check(Characters(text) <= 100, "texts at most 100 characters");
     }
 
 private:
@@ -50,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Check(table.size() == std::min<std::size_t>(lines, 32767), "one entry per line");
         for (const trelvo::LanguageEntry& entry : table)
-            Check(entry.Code.size() == 3 && entry.Text.size() == 100, "fixed-width entries");
+            Check(Characters(entry.Code) == 3 && Characters(entry.Text) == 100,
+                  "fixed-width entries, in characters");
     }
     RecordingTarget target(windowNumber);
     trelvo::ApplyLanguage(table, windowNumber, target);

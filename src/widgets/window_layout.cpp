@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -28,7 +29,9 @@ void SetFixedClientTwips(QWidget* window, int width, int height) {
     window->setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
-void CenterOnScreen(QWidget* window) {
+namespace {
+
+void CenterFrame(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -36,6 +39,36 @@ void CenterOnScreen(QWidget* window) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
+}
+
+// A program's first window learns the size of its frame only once the window manager has framed
+// it, after it is shown: centred before that, it is centred without its title bar. This centres
+// it again, once, on its first move or resize with a frame.
+class CenterWhenFramed : public QObject {
+public:
+    explicit CenterWhenFramed(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        auto* window = static_cast<QWidget*>(watched);
+        if (placed && window->frameGeometry().size() != window->size()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            CenterFrame(window);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void CenterOnScreen(QWidget* window) {
+    CenterFrame(window);
+    if (window->frameGeometry().size() == window->size())
+        new CenterWhenFramed(window);
 }
 
 void FitPaletteToPicture(QWidget* window, const QPixmap& picture) {

@@ -15,7 +15,8 @@ namespace trelvo {
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
 // A fixed, non-resizable client area of the given twips.
 void SetFixedClientTwips(QWidget* window, int width, int height);
-// Centres a top-level window on its screen.
+// Centres a top-level window with its frame on its screen, again when the window manager has
+// framed it.
 void CenterOnScreen(QWidget* window);
 // Fills the window's client area with the tool windows' background picture, drawn from the
 // top-left corner, with the colours of FitPaletteToPicture.

@@ -4,21 +4,11 @@
 # a desktop that asks Qt for Wayland still gets X11 when an X server answers.
 #   command_line_test.sh TRELVO   (on the X server of scripts/with-xserver)
 set -uo pipefail
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/real_program.sh"
 
-# A copy in a folder of its own, which keeps its settings beside itself if it writes any.
-program="$work/program"
-mkdir -p "$program" "$work/home" "$work/runtime"
+copy_program "$1"
+mkdir -p "$work/runtime"
 chmod 700 "$work/runtime"
-cp "$1" "$program/trelvo"
 without_display() {
   env -i PATH=/usr/bin:/bin HOME="$work/home" "$program/trelvo" "$@" >"$work/out" 2>"$work/err"
 }

@@ -3,23 +3,11 @@
 # layout, a virtual keyboard): the letter x moved to another key is found there.
 #   keymap_change_test.sh TRELVO   (on the X server of scripts/with-xserver)
 set -uo pipefail
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/real_program.sh"
 
-visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
-wait_visible() {
-  for _ in $(seq 200); do visible "$1" && return 0; sleep 0.05; done
-  return 1
-}
-
-mkdir -p "$work/home"
+copy_program "$1"
 printf '{0}{2400}Hola mundo\r\n' >"$work/film.sub"
-HOME="$work/home" "$1" "$work/film.sub" >"$work/out" 2>&1 &
+HOME="$work/home" "$program/trelvo" "$work/film.sub" >"$work/out" 2>&1 &
 pid=$!
 wait_visible 'Trelvo  \(Micro DVD\)' || { echo "FAIL: no main window" >&2; exit 1; }
 

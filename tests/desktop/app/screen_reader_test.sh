@@ -8,22 +8,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 if [ -z "${TRELVO_OWN_BUS:-}" ]; then
   TRELVO_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
-work="$(mktemp -d)"
-launcher_pid=""
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null && wait "$launcher_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$here/real_program.sh"
 # The system's Python, which has the AT-SPI bindings.
 view() { /usr/bin/python3 "$here/screen_reader_view.py" "$@"; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
+also_stop+=($!)
 a11y_bus_up() {
   dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
@@ -31,10 +21,7 @@ a11y_bus_up() {
 for _ in $(seq 100); do a11y_bus_up && break; sleep 0.05; done
 a11y_bus_up || { echo "no accessibility bus" >&2; cat "$work/launcher.log" >&2; exit 1; }
 
-# A copy in a folder of its own, so its settings stay there.
-program="$work/program"
-mkdir -p "$program" "$work/home"
-cp "$1" "$program/trelvo"
+copy_program "$1"
 printf '{0}{2400}Hola mundo\r\n' >"$work/film.sub"
 HOME="$work/home" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program/trelvo" "$work/film.sub" \
   >"$work/out" 2>&1 &

@@ -25,29 +25,13 @@ namespace {
 
 using SizeCase = std::tuple<std::string, WindowRow>;
 
-// The desktop's style is in place before the windows are made, as at a program's start.
-class DesktopStyle {
-public:
-    explicit DesktopStyle(const std::string& name) : saved_(QApplication::style()->name()) {
-        QApplication::setStyle(QString::fromStdString(name));
-    }
-    ~DesktopStyle() { QApplication::setStyle(saved_); }
-    DesktopStyle(const DesktopStyle&) = delete;
-    DesktopStyle& operator=(const DesktopStyle&) = delete;
-
-private:
-    QString saved_;
-};
-
 class FixedSizesTest : public ::testing::WithParamInterface<SizeCase>,
-                       public DesktopStyle,
-                       public MainWindowTest {
+                       public WindowUnderSettingTest<QString> {
 protected:
-    FixedSizesTest() : DesktopStyle(std::get<0>(GetParam())) {}
-
-    QWidget* OpenWindow(const WindowRow& row) {
-        return test::OpenWindow(*form_, row, WriteFile("film.sub", "{24}{48}A\r\n"));
-    }
+    FixedSizesTest()
+        : WindowUnderSettingTest(QString::fromStdString(std::get<0>(GetParam())),
+                                 QApplication::style()->name(),
+                                 [](const QString& style) { QApplication::setStyle(style); }) {}
 };
 
 // Where the style draws a button's caption, against the room the caption needs.

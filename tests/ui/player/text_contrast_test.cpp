@@ -98,29 +98,13 @@ struct PaletteRow {
 
 using ContrastCase = std::tuple<PaletteRow, WindowRow>;
 
-// The desktop's palette is in place before the windows are made, as at a program's start.
-class DesktopPalette {
-public:
-    explicit DesktopPalette(const QPalette& palette) : saved_(QApplication::palette()) {
-        QApplication::setPalette(palette);
-    }
-    ~DesktopPalette() { QApplication::setPalette(saved_); }
-    DesktopPalette(const DesktopPalette&) = delete;
-    DesktopPalette& operator=(const DesktopPalette&) = delete;
-
-private:
-    QPalette saved_;
-};
-
 class TextContrastTest : public ::testing::WithParamInterface<ContrastCase>,
-                         public DesktopPalette,
-                         public MainWindowTest {
+                         public WindowUnderSettingTest<QPalette> {
 protected:
-    TextContrastTest() : DesktopPalette(std::get<0>(GetParam()).palette()) {}
-
-    QWidget* OpenWindow(const WindowRow& row) {
-        return test::OpenWindow(*form_, row, WriteFile("film.sub", "{24}{48}A\r\n"));
-    }
+    TextContrastTest()
+        : WindowUnderSettingTest(
+              std::get<0>(GetParam()).palette(), QApplication::palette(),
+              [](const QPalette& palette) { QApplication::setPalette(palette); }) {}
 };
 
 QString TextOf(QWidget* control) {

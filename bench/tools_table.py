@@ -3,8 +3,8 @@
 beside `cat` (the machine's limit for reading and writing the same bytes) and, when the shared
 measuring kit is there, its C++ yardstick in the form that fsyncs its output as ours does; the
 programs run in turn, round by round, so that the load of the machine falls on all alike. Then
-`schedule` (both ways) once, for its peak memory. Runs from a clone alone: it generates its own
-data. Prints one table, with the load average before and after.
+estimate, convert and `schedule` (both ways) once each, for their peak memory. Runs from a clone
+alone: it generates its own data. Prints one table, with the load average before and after.
 
     bench/tools_table.py [TRELVO_TOOLS]     (default build/bin/trelvo-tools)
 
@@ -110,11 +110,16 @@ def main():
             print(f"| {job} | {size / 1e6:.1f} | {name} | {size / 1e6 / seconds:.0f} | "
                   f"{seconds:.3f} | {ratio} | {peak:.1f} |")
     size = os.path.getsize(f"md_{LINES}.sub")
-    for way, extra in (("schedule", ""), ("schedule --exact", " --exact")):
-        # Slow (the encoding detector reads the whole file): one run, for its peak memory.
-        ((_, seconds, peak),) = measure(
-            [(way, f"{TOOLS} schedule md_{LINES}.sub --fps 25{extra} > schedule.out", None)],
-            runs=1, warm_up=0)
+    # The other commands once each, for their peak memory (schedule is slow: the encoding
+    # detector reads the whole file). convert never overwrites: its output goes first.
+    singles = (
+        ("estimate", f"{TOOLS} estimate md_{LINES}.sub --duration 99:00:00"),
+        ("convert", f"rm -f md_{LINES}.srt && {TOOLS} convert md_{LINES}.sub --fps 25"),
+        ("schedule", f"{TOOLS} schedule md_{LINES}.sub --fps 25 > schedule.out"),
+        ("schedule --exact", f"{TOOLS} schedule md_{LINES}.sub --fps 25 --exact > schedule.out"),
+    )
+    for way, command in singles:
+        ((_, seconds, peak),) = measure([(way, command, None)], runs=1, warm_up=0)
         print(f"| {way} | {size / 1e6:.1f} | trelvo-tools | {size / 1e6 / seconds:.1f} | "
               f"{seconds:.3f} |  | {peak:.1f} |")
     print(f"load average {load_average()} at the end")

@@ -67,10 +67,6 @@ public:
     bool Truncate(std::uint64_t length);
     // Flushes what was written to the disk itself; false on failure.
     bool Sync();
-    // Asks the system to start putting the written bytes from offset on disk, without waiting:
-    // a later Sync() then waits for less. Only a hint (nothing on Windows, which writes back on
-    // its own schedule).
-    void StartWriteback(std::uint64_t offset, std::uint64_t length);
     // Closes the file; false when the system reports a failure (a deferred write error).
     bool Close();
 

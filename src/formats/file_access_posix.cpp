@@ -113,16 +113,6 @@ bool RegularFile::Truncate(std::uint64_t length) {
 
 bool RegularFile::Sync() { return IsOpen() && ::fsync(Descriptor(handle_)) == 0; }
 
-void RegularFile::StartWriteback(std::uint64_t offset, std::uint64_t length) {
-#ifdef SYNC_FILE_RANGE_WRITE
-    if (IsOpen())
-        ::sync_file_range(Descriptor(handle_), static_cast<off_t>(offset),
-                          static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
-#else
-    (void)offset, (void)length;
-#endif
-}
-
 bool RegularFile::Close() {
     if (!IsOpen())
         return true;

@@ -109,8 +109,6 @@ bool RegularFile::Sync() {
            ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(Descriptor(handle_)))) != 0;
 }
 
-void RegularFile::StartWriteback(std::uint64_t, std::uint64_t) {}
-
 bool RegularFile::Close() {
     if (!IsOpen())
         return true;

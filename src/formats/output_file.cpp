@@ -11,9 +11,6 @@ namespace {
 // A killed run with the same process id may have left its file: take the next free name
 // rather than touch it.
 constexpr int kNameAttempts = 100;
-// How many bytes gather before the disk is asked to start taking them: enough for large
-// writes, little enough that Commit() rarely waits for more than this.
-constexpr std::uint64_t kWritebackStep = std::uint64_t{4} * 1024 * 1024;
 
 }  // namespace
 
@@ -48,9 +45,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
       error_(other.error_),
       target_(std::move(other.target_)),
       temporary_(std::exchange(other.temporary_, {})),
-      replace_(other.replace_),
-      written_(other.written_),
-      writtenBack_(other.writtenBack_) {}
+      replace_(other.replace_) {}
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     if (this != &other) {
@@ -60,22 +55,11 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
         target_ = std::move(other.target_);
         temporary_ = std::exchange(other.temporary_, {});
         replace_ = other.replace_;
-        written_ = other.written_;
-        writtenBack_ = other.writtenBack_;
     }
     return *this;
 }
 
-bool OutputFile::Write(const char* data, std::size_t size) {
-    if (!file_.Write(data, size))
-        return false;
-    written_ += size;
-    if (!temporary_.empty() && written_ - writtenBack_ >= kWritebackStep) {
-        file_.StartWriteback(writtenBack_, written_ - writtenBack_);
-        writtenBack_ = written_;
-    }
-    return true;
-}
+bool OutputFile::Write(const char* data, std::size_t size) { return file_.Write(data, size); }
 
 bool OutputFile::Commit() {
     if (temporary_.empty())

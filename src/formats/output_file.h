@@ -7,7 +7,6 @@
 // The platform's half lives in output_file_posix.cpp or output_file_win32.cpp.
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "formats/file_access.h"
@@ -58,8 +57,6 @@ private:
     std::string target_;
     std::string temporary_;  // empty when writing straight into the target
     Replace replace_ = Replace::Existing;
-    std::uint64_t written_ = 0;      // bytes written so far
-    std::uint64_t writtenBack_ = 0;  // of which the disk was asked to start taking
 };
 
 // True when writing outputPath would write the input opened from inputName: the names lead to

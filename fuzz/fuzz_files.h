@@ -1,10 +1,12 @@
 #pragma once
-// Fuzz inputs as real files: one scratch folder per fuzzing process, removed at its exit.
+// Fuzz inputs as real files: one scratch folder per fuzzing process, removed at its exit; and
+// what the fuzz targets share to take inputs apart and read them back.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trelvo::fuzz {
 
@@ -47,6 +49,16 @@ inline std::size_t LineCount(std::string_view content) {
             ++lines;
     }
     return lines;
+}
+
+// Every item a reader gives through next (Next, ReadLine) until it says there is no more.
+template <typename Item, typename Reader>
+std::vector<Item> ReadAll(Reader& reader, bool (Reader::*next)(Item&)) {
+    std::vector<Item> items;
+    Item item;
+    while ((reader.*next)(item))
+        items.push_back(item);
+    return items;
 }
 
 }  // namespace trelvo::fuzz

@@ -11,25 +11,14 @@
 #include "fuzz_files.h"
 
 using trelvo::fuzz::Check;
-
-namespace {
-
-std::vector<trelvo::SubRipEntry> ReadAll(trelvo::SubRipReader& reader) {
-    std::vector<trelvo::SubRipEntry> entries;
-    trelvo::SubRipEntry entry;
-    while (reader.Next(entry))
-        entries.push_back(entry);
-    return entries;
-}
-
-}  // namespace
+using trelvo::fuzz::ReadAll;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view content(reinterpret_cast<const char*>(data), size);
     const std::string path = trelvo::fuzz::WriteScratch("film.srt", content);
     trelvo::SubRipReader reader(path);
     Check(reader.IsOpen(), "a regular file opens");
-    const std::vector<trelvo::SubRipEntry> entries = ReadAll(reader);
+    const std::vector<trelvo::SubRipEntry> entries = ReadAll(reader, &trelvo::SubRipReader::Next);
     if (const auto& failure = reader.Failure()) {
         Check(failure->kind != trelvo::ReadFailureKind::ReadError, "no read error");
         Check(failure->line >= 1 &&
@@ -48,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string again = trelvo::fuzz::WriteScratch("again.srt", written);
     trelvo::SubRipReader rereader(again);
-    Check(ReadAll(rereader) == entries, "what was read reads back the same");
+    Check(ReadAll(rereader, &trelvo::SubRipReader::Next) == entries,
+          "what was read reads back the same");
     Check(!rereader.Failure(), "what was written reads back");
     Check(rereader.HasByteOrderMark() == reader.HasByteOrderMark(), "the mark is kept");
     return 0;

@@ -12,18 +12,7 @@
 #include "reference_lines.h"
 
 using trelvo::fuzz::Check;
-
-namespace {
-
-std::vector<std::string> ReadAll(trelvo::TextLineReader& reader) {
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader.ReadLine(line))
-        lines.push_back(line);
-    return lines;
-}
-
-}  // namespace
+using trelvo::fuzz::ReadAll;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     trelvo::fuzz::FuzzInput input(data, size);
@@ -34,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     trelvo::TextLineReader reader(
         path, dropBlankEnd ? trelvo::BlankLinesAtEnd::Dropped : trelvo::BlankLinesAtEnd::Kept);
-    const std::vector<std::string> lines = ReadAll(reader);
+    const std::vector<std::string> lines =
+        ReadAll<std::string>(reader, &trelvo::TextLineReader::ReadLine);
     if (!expected) {
         Check(reader.Failed() && reader.OddUtf16Length(), "an odd UTF-16 file fails");
         // Every line ended before the odd byte is still read, and nothing else.
@@ -59,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     trelvo::TextLineReader back(trelvo::fuzz::ScratchFolder() + "/out.txt",
                                 trelvo::BlankLinesAtEnd::Kept);
     Check(back.Encoding() == reader.Encoding(), "written back in the file's encoding");
-    Check(ReadAll(back) == lines, "the written lines read back unchanged");
+    Check(ReadAll<std::string>(back, &trelvo::TextLineReader::ReadLine) == lines,
+          "the written lines read back unchanged");
     return 0;
 }

@@ -38,4 +38,17 @@ inline std::optional<double> ConvertFrame(double orig, double dest, double frame
     return result;
 }
 
+// Converts an entry's start and end frames in place, as ConvertFrame does; false, with both
+// left as they were, when either cannot be converted.
+inline bool ConvertEntryFrames(double orig, double dest, double delaySeconds, double& start,
+                               double& end) {
+    const auto newStart = ConvertFrame(orig, dest, start, delaySeconds);
+    const auto newEnd = ConvertFrame(orig, dest, end, delaySeconds);
+    if (!newStart || !newEnd)
+        return false;
+    start = *newStart;
+    end = *newEnd;
+    return true;
+}
+
 }  // namespace trelvo

@@ -27,12 +27,8 @@ std::optional<ToolFailure> CopyPart(RegularFile partFile, const std::string& par
     TextLineReader input(std::move(partFile));
     const auto shift = [&](double& start, double& end) -> std::optional<ToolFailureKind> {
         lastEnd = end;  // as read, not as shifted
-        const auto newStart = ConvertFrame(1, 1, start, offset);
-        const auto newEnd = ConvertFrame(1, 1, end, offset);
-        if (!newStart || !newEnd)
+        if (!ConvertEntryFrames(1, 1, offset, start, end))
             return ToolFailureKind::BadConversion;
-        start = *newStart;
-        end = *newEnd;
         return std::nullopt;
     };
     std::int64_t lineCount = 0;

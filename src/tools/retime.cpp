@@ -69,12 +69,8 @@ std::optional<ToolFailure> RetimeMicroDvd(TextLineReader& input, const std::stri
         const auto seconds = delay.Current();
         if (!seconds)
             return ToolFailureKind::DelayOutOfRange;
-        const auto newStart = ConvertFrame(origRate, destRate, start, *seconds);
-        const auto newEnd = ConvertFrame(origRate, destRate, end, *seconds);
-        if (!newStart || !newEnd)
+        if (!ConvertEntryFrames(origRate, destRate, *seconds, start, end))
             return ToolFailureKind::BadConversion;
-        start = *newStart;
-        end = *newEnd;
         return std::nullopt;
     };
     std::int64_t lineCount = 0;

@@ -31,44 +31,53 @@ void SetFixedClientTwips(QWidget* window, int width, int height) {
 
 namespace {
 
-void CenterFrame(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect area = screen->availableGeometry();
+// Where the window's frame goes to be centred on its screen.
+QPoint CenteredFramePlace(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
+    if (screen)
+        frame.moveCenter(screen->availableGeometry().center());
+    return frame.topLeft();
 }
 
 // A program's first window learns the size of its frame only once the window manager has framed
 // it, after it is shown: centred before that, it is centred without its title bar. This centres
-// it again, once, on its first move or resize with a frame.
+// it again, once, when a move or resize first shows a frame at the place it was given; a frame
+// anywhere else was moved there by the user or the window manager, and is left there.
 class CenterWhenFramed : public QObject {
 public:
-    explicit CenterWhenFramed(QWidget* window) : QObject(window) {
+    CenterWhenFramed(QWidget* window, QPoint placedAt) : QObject(window), placedAt_(placedAt) {
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+            return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (placed && window->frameGeometry().size() != window->size()) {
+        const QRect frame = window->frameGeometry();
+        const bool moved = frame.topLeft() != placedAt_;
+        const bool framed = frame.size() != window->size();
+        if (moved || framed) {
             window->removeEventFilter(this);
             deleteLater();
-            CenterFrame(window);
         }
+        if (framed && !moved)
+            window->move(CenteredFramePlace(window));
         return false;
     }
+
+private:
+    QPoint placedAt_;
 };
 
 }  // namespace
 
 void CenterOnScreen(QWidget* window) {
-    CenterFrame(window);
+    const QPoint place = CenteredFramePlace(window);
+    window->move(place);
     if (window->frameGeometry().size() == window->size())
-        new CenterWhenFramed(window);
+        new CenterWhenFramed(window, place);
 }
 
 void FitPaletteToPicture(QWidget* window, const QPixmap& picture) {

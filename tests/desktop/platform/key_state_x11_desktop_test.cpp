@@ -26,10 +26,13 @@ using test::Xdo;
 
 const QString kKeypad6 = QStringLiteral("85");  // the physical keypad 6, whatever NumLock says
 
-// Sends keys with xdotool, then lets the event loop run so that their events have arrived.
-void Send(const QStringList& arguments) {
+// Sends keys with xdotool, then T as a marker (any held modifier let go for it, so that it is not
+// a shortcut), and waits until keys has seen the marker: the server keeps the order of events,
+// so every event sent before it has then arrived.
+void Send(KeyState& keys, const QStringList& arguments) {
     Xdo(arguments);
-    QTest::qWait(100);
+    Xdo({"key", "--clearmodifiers", "t"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keys.KeyPressed(kVkT); }));
 }
 
 class X11KeyStateTest : public ::testing::Test {
@@ -40,7 +43,7 @@ protected:
 };
 
 TEST_F(X11KeyStateTest, ATapBetweenTwoTestsCountsOnceInTheFirst) {
-    Send({"key", kKeypad6});
+    Send(*keys_, {"key", kKeypad6});
     EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6));
     EXPECT_FALSE(keys_->KeyPressed(kVkNumpad6));
     EXPECT_FALSE(keys_->KeyPressed(kVkNumpad4)) << "another key was never pressed";
@@ -48,27 +51,27 @@ TEST_F(X11KeyStateTest, ATapBetweenTwoTestsCountsOnceInTheFirst) {
 
 TEST_F(X11KeyStateTest, TheFineStepKeysAreTheKeypadsNineAndSeven) {
     // Keycodes of the physical keypad 9 and 7 on the server's evdev keymap.
-    Send({"key", QStringLiteral("81")});
+    Send(*keys_, {"key", QStringLiteral("81")});
     EXPECT_TRUE(keys_->KeyPressed(kVkNumpad9));
     EXPECT_FALSE(keys_->KeyPressed(kVkNumpad7));
-    Send({"key", QStringLiteral("79")});
+    Send(*keys_, {"key", QStringLiteral("79")});
     EXPECT_TRUE(keys_->KeyPressed(kVkNumpad7));
     EXPECT_FALSE(keys_->KeyPressed(kVkNumpad9));
 }
 
 TEST_F(X11KeyStateTest, AHeldKeyIsDownUntilItsRelease) {
-    Send({"keydown", kKeypad6});
+    Send(*keys_, {"keydown", kKeypad6});
     EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6));
     EXPECT_TRUE(keys_->KeyPressed(kVkNumpad6)) << "still held";
-    Send({"keyup", kKeypad6});
+    Send(*keys_, {"keyup", kKeypad6});
     EXPECT_FALSE(keys_->KeyPressed(kVkNumpad6));
 }
 
 TEST_F(X11KeyStateTest, AKeyHeldBeforeTheStateOpenedIsDown) {
-    Send({"keydown", kKeypad6});
+    Send(*keys_, {"keydown", kKeypad6});
     const auto later = MakeSystemKeyState();
     EXPECT_TRUE(later->KeyPressed(kVkNumpad6));
-    Send({"keyup", kKeypad6});
+    Send(*later, {"keyup", kKeypad6});
     EXPECT_FALSE(later->KeyPressed(kVkNumpad6));
 }
 
@@ -110,16 +113,17 @@ TEST_F(X11KeyStateTest, APressWithCtrlAltOrSuperIsAShortcutNotOurKey) {
     keys_->OnKeyDown([&](int key) { wentDown.push_back(key); });
     keys_->Watch(kVkX, 10);
     for (const char* chord : {"ctrl+x", "alt+x", "super+x"}) {
-        Send({"key", QString::fromLatin1(chord)});
+        Send(*keys_, {"key", QString::fromLatin1(chord)});
         EXPECT_FALSE(keys_->KeyPressed(kVkX)) << chord;
     }
-    Send({"keydown", "ctrl+x"});
+    Send(*keys_, {"keydown", "ctrl+x"});
     EXPECT_FALSE(keys_->KeyPressed(kVkX)) << "X held with Ctrl";
-    Send({"keyup", "ctrl+x"});
+    Send(*keys_, {"keyup", "ctrl+x"});
     EXPECT_TRUE(wentDown.empty()) << "the watch told of a shortcut";
-    Send({"key", "x"});
-    EXPECT_TRUE(keys_->KeyPressed(kVkX)) << "X alone";
+    Send(*keys_, {"key", "x"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wentDown.empty(); })) << "the watch told of X alone";
     EXPECT_EQ(wentDown, std::vector<int>{kVkX});
+    EXPECT_TRUE(keys_->KeyPressed(kVkX)) << "X alone";
 }
 
 TEST_F(X11KeyStateTest, ATestDoesNotWaitForTheServer) {

@@ -75,7 +75,7 @@ protected:
             ++done;
         });
         runner.start(steps.front().afterMs);
-        QTRY_VERIFY_WITH_TIMEOUT(done == steps.size(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done == steps.size(); }, 20000));
         QTest::qWait(500);
     }
 

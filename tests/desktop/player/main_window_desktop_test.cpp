@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -76,8 +77,10 @@ protected:
         const QPoint corner = form_->mapToGlobal(QPoint(3, 3));
         // No --sync: the pointer may already be there, and a synced move would wait forever.
         Xdo({"mousemove", QString::number(corner.x()), QString::number(corner.y())});
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == corner; }));
         Xdo({"click", "1"});
+        // What must not happen (the main window raised over its tool window) has no event to
+        // wait for: the window manager and the program get this long to do it.
         QTest::qWait(200);
     }
 
@@ -89,9 +92,12 @@ TEST_F(MainWindowDesktopTest, FrameIsCentredOnTheScreen) {
     const WId window = form_->windowHandle()->winId();
     QRect frame;
     // The frame is known only once the window manager has drawn it.
-    QTRY_VERIFY_WITH_TIMEOUT((frame = FrameOnScreen(window)).height() > form_->height() &&
-                                 (frame.center() - screenCentre).manhattanLength() <= 2,
-                             3000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (frame = FrameOnScreen(window)).height() > form_->height() &&
+                   (frame.center() - screenCentre).manhattanLength() <= 2;
+        },
+        3000));
 }
 
 TEST_F(MainWindowDesktopTest, MinimisedWindowComesBackWhenPlaybackEnds) {
@@ -99,11 +105,12 @@ TEST_F(MainWindowDesktopTest, MinimisedWindowComesBackWhenPlaybackEnds) {
         QString::fromStdString(WriteFile("film.sub", "{0}{24}A\r\n")));
     const WId window = form_->windowHandle()->winId();
     Xdo({"windowminimize", "--sync", QString::number(window)});
-    QTRY_VERIFY(form_->isMinimized());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->isMinimized(); }));
 
     form_->BtnPlay_Click();  // returns when the playback has ended
 
-    QTRY_COMPARE_WITH_TIMEOUT(WindowInfo(window, "Map State"), QString("IsViewable"), 3000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowInfo(window, "Map State") == QString("IsViewable"); }, 3000));
     EXPECT_FALSE(form_->isMinimized());
 }
 
@@ -129,7 +136,9 @@ TEST_P(ToolWindowStackingTest, ClickingTheDisabledMainWindowLeavesTheToolWindowA
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tool.data()));
     // Moved off the main window, so that a click can reach the main window at all.
     tool->move(0, 0);
-    QTest::qWait(200);
+    const WId toolWindow = tool->windowHandle()->winId();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return FrameOnScreen(toolWindow).topLeft() == QPoint(0, 0); }));
     ASSERT_FALSE(form_->isEnabled());
 
     ClickMainWindow();

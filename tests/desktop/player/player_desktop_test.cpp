@@ -3,10 +3,12 @@
 // playback. Keys and mouse come from xdotool (XTest), as from a user.
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -38,10 +40,16 @@ protected:
     void SetUp() override {
         xterm_.start("xterm", {"-geometry", "80x20+10+10"});
         ASSERT_TRUE(xterm_.waitForStarted());
-        xtermWindow_ = Xdo({"search", "--sync", "--pid", QString::number(xterm_.processId())})
-                           .section('\n', -1)
-                           .toULongLong();
-        ASSERT_NE(xtermWindow_, 0u);
+        // Asked again until it answers: a search fails outright when a window it looks at goes.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                xtermWindow_ =
+                    Xdo({"search", "--onlyvisible", "--pid", QString::number(xterm_.processId())})
+                        .section('\n', -1)
+                        .toULongLong();
+                return xtermWindow_ != 0;
+            },
+            10000));
         form_ = std::make_unique<Form1>(context_, state_);
         form_->Form_Load();
         // A failing test must not leave a playback running: stop any after 30 s.
@@ -59,7 +67,7 @@ protected:
 
     void FocusXterm() {
         Xdo({"windowactivate", "--sync", QString::number(xtermWindow_)});
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }));
     }
     WId ActiveWindow() { return Xdo({"getactivewindow"}).toULongLong(); }
     // The bar is black where no letter is drawn: its left end shows whether it is on screen.
@@ -82,7 +90,7 @@ protected:
     // from timers, so the playback loop keeps running between them. Returns when playback has
     // ended.
     void PlayWithX(std::vector<Step> steps) {
-        QTest::qWait(100);  // a tick arms the hotkey
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form_->HotkeyArmed(); }));
         std::size_t next = 0;
         QTimer runner;
         runner.setSingleShot(true);
@@ -107,7 +115,7 @@ protected:
         waitForBar.start();
         Xdo({"key", "x"});
         // The tick that sees X runs the whole playback inside this wait.
-        QTRY_VERIFY_WITH_TIMEOUT(barSeen && form_->Bar() == nullptr, 40000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return barSeen && form_->Bar() == nullptr; }, 40000));
         EXPECT_EQ(next, steps.size()) << "playback ended before the script did";
     }
 
@@ -128,9 +136,15 @@ TEST_F(PlayerDesktopTest, FirstTickOnlyArmsTheHotkey) {
     form_->Form_Load();
     FocusXterm();
     Xdo({"key", "x"});
+    // A tick that played would show the bar from inside its own run, where this still looks.
+    bool barSeen = false;
+    QTimer watchBar;
+    QObject::connect(&watchBar, &QTimer::timeout, [&] { barSeen = barSeen || form_->Bar(); });
+    watchBar.start(10);
+    QSignalSpy ticks(test::TmrKey(*form_), &QTimer::timeout);
     test::TmrKey(*form_)->start();
-    QTest::qWait(300);
-    EXPECT_EQ(form_->Bar(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() == 1; }));
+    EXPECT_FALSE(barSeen);
     EXPECT_EQ(form_->HotkeyArmed(), true);
 }
 

@@ -113,10 +113,10 @@ TEST_F(FollowBusTest, ListsPlayersAsTheyComeTellTheirNameAndGo) {
     ScriptedPlayer player(QString::fromStdString(name));
     player.identity = QStringLiteral("Scripted\r\n\x1b[2J player");
     player.Join();
-    QTRY_VERIFY(Listed(name) && !Listed(name)->identity.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Listed(name) && !Listed(name)->identity.empty(); }));
     EXPECT_EQ(PlayerListName(*Listed(name)), "Scripted[2J player");
     player.Leave();
-    QTRY_VERIFY(!Listed(name));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Listed(name); }));
     EXPECT_GE(listChanges_, 3) << "came, told its name, went";
 }
 
@@ -127,31 +127,31 @@ TEST_F(FollowBusTest, FollowingHearsStatusSeeksAndTheQuitAndControlsThePlayer) {
                      {QStringLiteral("Position"), qlonglong(5'000'000)},
                      {QStringLiteral("Rate"), 1.5}};
     player.Join();
-    QTRY_VERIFY(Listed(name));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Listed(name).has_value(); }));
     Follow(name);
-    QTRY_COMPARE(heard_.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard_.size() == 1u; }));
     EXPECT_EQ(heard_[0].status, PlayerStatus::Playing);
     EXPECT_EQ(heard_[0].positionMs, 5000);
     EXPECT_EQ(heard_[0].rate, 1.5);
 
     player.Signal(kPlayerInterface, QStringLiteral("Seeked"), {qlonglong(60'000'000)});
-    QTRY_COMPARE(heard_.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard_.size() == 2u; }));
     EXPECT_EQ(heard_[1].positionMs, 60000);
     EXPECT_TRUE(heard_[1].seek);
     player.Changed({{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}});
-    QTRY_COMPARE(heard_.size(), 3u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard_.size() == 3u; }));
     EXPECT_EQ(heard_[2].status, PlayerStatus::Paused);
 
     player.player[QStringLiteral("Position")] = qlonglong(61'250'000);
     players_->RequestPosition();
-    QTRY_COMPARE(heard_.size(), 4u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard_.size() == 4u; }));
     EXPECT_EQ(heard_[3].positionMs, 61250);
     EXPECT_FALSE(heard_[3].seek) << "a reading, not a seek";
     players_->PlayPause();
-    QTRY_COMPARE(player.playPauses, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playPauses == 1; }));
 
     player.Leave();
-    QTRY_COMPARE(heard_.size(), 5u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard_.size() == 5u; }));
     EXPECT_TRUE(heard_[4].gone);
 }
 
@@ -162,15 +162,15 @@ TEST_F(FollowBusTest, WhatNoPlayerShouldSayIsPassedOnAsSaidOrNotAtAll) {
                      {QStringLiteral("Position"), QStringLiteral("soon")},
                      {QStringLiteral("Rate"), QStringLiteral("fast")}};
     player.Join();
-    QTRY_VERIFY(Listed(name));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Listed(name).has_value(); }));
     Follow(name);
-    QTRY_COMPARE(heard_.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard_.size() == 1u; }));
     EXPECT_FALSE(heard_[0].status || heard_[0].positionMs || heard_[0].rate);
 
     player.Signal(kPlayerInterface, QStringLiteral("Seeked"),
                   {std::numeric_limits<qlonglong>::min()});
     player.Changed({{QStringLiteral("Rate"), 0.0}});
-    QTRY_COMPARE(heard_.size(), 3u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard_.size() == 3u; }));
     EXPECT_LT(*heard_[1].positionMs, 0) << "the followed clock judges it";
     EXPECT_EQ(heard_[2].rate, 0.0);
 
@@ -185,7 +185,7 @@ TEST_F(FollowBusTest, AHungPlayerNeverHoldsTheProgram) {
     const std::string name = "org.mpris.MediaPlayer2.hung";
     ScriptedPlayer player(QString::fromStdString(name));
     player.Join();
-    QTRY_VERIFY(Listed(name));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Listed(name).has_value(); }));
     player.silent = true;
     QElapsedTimer took;
     took.start();
@@ -223,19 +223,23 @@ TEST_F(FollowChoiceTest, ListsThePlayersAndRemembersTheOneChosenAcrossItsRuns) {
         ScriptedPlayer player(QStringLiteral("org.mpris.MediaPlayer2.vlc.instance12"));
         player.identity = QStringLiteral("VLC media player");
         player.Join();
-        QTRY_COMPARE(Items(), QStringList({"Ninguno", "VLC media player"}));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return Items() == QStringList({"Ninguno", "VLC media player"});
+        }));
         CmbFollow()->setCurrentIndex(1);
         form_->CmbFollow_Click();
         EXPECT_EQ(UserPreferences::Load(context_.SettingsFolder()).Get("follow"),
                   "org.mpris.MediaPlayer2.vlc");
     }
     // Closed, it stays chosen under its bus name; its next run is chosen again.
-    QTRY_COMPARE(Items(), QStringList({"Ninguno", "vlc"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Items() == QStringList({"Ninguno", "vlc"}); }));
     EXPECT_EQ(CmbFollow()->currentIndex(), 1);
     ScriptedPlayer again(QStringLiteral("org.mpris.MediaPlayer2.vlc.instance99"));
     again.identity = QStringLiteral("VLC media player");
     again.Join();
-    QTRY_COMPARE(Items(), QStringList({"Ninguno", "VLC media player"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return Items() == QStringList({"Ninguno", "VLC media player"});
+    }));
     EXPECT_EQ(CmbFollow()->currentIndex(), 1);
 }
 

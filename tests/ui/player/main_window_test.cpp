@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, FileDialogListsThePlayableEndingsInAnyLetterCase) {
             shown.sort();
             return shown;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(names().size(), 8, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() == 8; }, 5000));
         listed = names();
         dialog->reject();
     });
@@ -506,7 +506,7 @@ TEST_F(MainWindowTest, HotkeyArmsOnceThenWaitsForXWithoutPolling) {
     });
     watch.start();
     keys_->GoDown(kVkX);
-    QTRY_VERIFY_WITH_TIMEOUT(played && form_->Bar() == nullptr, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return played && form_->Bar() == nullptr; }, 5000));
 }
 
 }  // namespace

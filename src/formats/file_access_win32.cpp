@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "formats/file_access.h"
-#include "formats/wide_names_win32.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "formats/file_access.h"
 #include "formats/file_names.h"
-#include "formats/wide_names_win32.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo {
 namespace {

@@ -8,9 +8,9 @@
 #include "formats/output_file.h"
 #include "formats/subrip.h"
 #include "formats/subtitle_format.h"
+#include "formats/text_encoding.h"
 #include "formats/text_lines.h"
 #include "formats/timed_entries.h"
-#include "platform/text_encoding.h"
 
 namespace trelvo {
 namespace {

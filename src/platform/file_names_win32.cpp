@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "formats/file_access.h"
-#include "formats/file_names.h"
+#include "platform/file_access.h"
+#include "platform/file_names.h"
 #include "platform/wide_names_win32.h"
 
 namespace trelvo {

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "formats/file_access.h"
+#include "platform/file_access.h"
 #include "platform/wide_names_win32.h"
 
 namespace trelvo {

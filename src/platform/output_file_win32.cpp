@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "formats/output_file_system.h"
+#include "platform/output_file_system.h"
 #include "platform/wide_names_win32.h"
 
 namespace trelvo::output_system {

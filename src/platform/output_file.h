@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "formats/file_access.h"
+#include "platform/file_access.h"
 
 namespace trelvo {
 

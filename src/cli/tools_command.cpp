@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "formats/file_names.h"
 #include "formats/number_text.h"
+#include "formats/text_encoding.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
-#include "platform/text_encoding.h"
+#include "platform/file_names.h"
 #include "playback/exact_simulation.h"
 #include "playback/playback_simulation.h"
 #include "tools/convert.h"

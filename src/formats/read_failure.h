@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "formats/file_access.h"
+#include "platform/file_access.h"
 
 namespace trelvo {
 

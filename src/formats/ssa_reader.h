@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "formats/file_access.h"
 #include "formats/file_opening.h"
 #include "formats/timed_entries.h"
+#include "platform/file_access.h"
 
 namespace trelvo {
 

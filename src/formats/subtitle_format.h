@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "formats/file_access.h"
 #include "formats/file_opening.h"
 #include "formats/read_failure.h"
 #include "formats/timed_entries.h"
 #include "formats/utf16_text.h"
+#include "platform/file_access.h"
 
 namespace trelvo {
 

@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/file_access.h"
-#include "formats/output_file.h"
 #include "formats/read_failure.h"
 #include "formats/utf16_text.h"
+#include "platform/file_access.h"
+#include "platform/output_file.h"
 
 namespace trelvo {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "formats/text_encoding.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
-#include "platform/text_encoding.h"
 
 namespace trelvo {
 namespace {

@@ -8,7 +8,7 @@
 namespace trelvo {
 
 // Replaces table with one entry per line of the file at path (lines as in formats/text_lines.h).
-// The file's text is decoded to UTF-8 as a subtitle file's is (platform/text_encoding.h: a mark,
+// The file's text is decoded to UTF-8 as a subtitle file's is (formats/text_encoding.h: a mark,
 // UTF-8, the detector, the user's code page, else Windows-1252; a UTF-8 mark is dropped), so
 // entries hold UTF-8. The
 // first ':' splits a line; code and text are trimmed of spaces (only: tabs stay), then cut or

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "formats/file_names.h"
 #include "formats/text_rules.h"
 #include "lang/language_file.h"
+#include "platform/file_names.h"
 #include "platform/program_folder.h"
 
 namespace trelvo {

@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "formats/wide_names_win32.h"
 #include "platform/executable_folder.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo {
 

@@ -1,8 +1,8 @@
 #include <io.h>
 #include <windows.h>
 
-#include "formats/wide_names_win32.h"
 #include "platform/user_folder.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo {
 

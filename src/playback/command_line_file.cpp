@@ -1,7 +1,7 @@
 #include "playback/command_line_file.h"
 
-#include "formats/file_access.h"
-#include "formats/file_names.h"
+#include "platform/file_access.h"
+#include "platform/file_names.h"
 
 namespace trelvo {
 

@@ -1,8 +1,8 @@
 #include "playback/play_start.h"
 
 #include "formats/clock_text.h"
+#include "formats/text_encoding.h"
 #include "formats/text_rules.h"
-#include "platform/text_encoding.h"
 
 namespace trelvo {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "formats/clock_text.h"
+#include "formats/text_encoding.h"
 #include "formats/text_rules.h"
-#include "platform/text_encoding.h"
 
 namespace trelvo {
 

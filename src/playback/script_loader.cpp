@@ -5,9 +5,9 @@
 
 #include "formats/number_text.h"
 #include "formats/subtitle_format.h"
+#include "formats/text_encoding.h"
 #include "formats/text_lines.h"
 #include "formats/text_rules.h"
-#include "platform/text_encoding.h"
 
 namespace trelvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "formats/file_names.h"
+#include "platform/file_names.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_stacking.h"
 #include "player/font_dialog.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "formats/output_file.h"
+#include "platform/output_file.h"
 
 namespace trelvo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/file_access.h"
+#include "platform/file_access.h"
 
 namespace trelvo {
 

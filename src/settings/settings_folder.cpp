@@ -1,6 +1,6 @@
 #include "settings/settings_folder.h"
 
-#include "formats/file_names.h"
+#include "platform/file_names.h"
 #include "platform/program_folder.h"
 #include "platform/user_folder.h"
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "formats/file_names.h"
 #include "formats/microdvd.h"
 #include "formats/number_text.h"
-#include "formats/output_file.h"
 #include "formats/subrip.h"
 #include "formats/subtitle_format.h"
+#include "formats/text_encoding.h"
 #include "formats/text_lines.h"
 #include "formats/timed_entries.h"
-#include "platform/text_encoding.h"
+#include "platform/file_names.h"
+#include "platform/output_file.h"
 
 namespace trelvo {
 namespace {

@@ -1,9 +1,9 @@
 #include "tools/retime.h"
 
 #include "formats/clock_text.h"
-#include "formats/output_file.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_lines.h"
+#include "platform/output_file.h"
 #include "tools/frame_conversion.h"
 #include "tools/line_rewrite.h"
 #include "tools/subrip_rewrite.h"

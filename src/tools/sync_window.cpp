@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <utility>
 
-#include "formats/file_names.h"
 #include "formats/frame_rates.h"
 #include "formats/number_text.h"
 #include "formats/subtitle_format.h"
 #include "formats/text_rules.h"
+#include "platform/file_names.h"
 #include "tools/frame_rate_estimate.h"
 #include "tools/retime.h"
 #include "tools/tool_failure_text.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <variant>
 
-#include "formats/file_access.h"
 #include "formats/read_failure.h"
+#include "platform/file_access.h"
 
 namespace trelvo {
 

@@ -7,14 +7,14 @@
 
 #include <algorithm>
 
-#include "formats/file_names.h"
 #include "formats/text_lines.h"
-#include "formats/wide_names_win32.h"
 #include "lang/language_choice.h"
 #include "lang/language_folder.h"
 #include "param_names.h"
+#include "platform/file_names.h"
 #include "platform/program_folder.h"
 #include "platform/user_folder.h"
+#include "platform/wide_names_win32.h"
 #include "playback/command_line_file.h"
 #include "tools/merge.h"
 #include "tools/retime.h"

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "formats/wide_names_win32.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo::test {
 

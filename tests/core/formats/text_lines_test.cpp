@@ -1,5 +1,5 @@
 #include "formats/text_lines.h"
-#include "formats/file_names.h"
+#include "platform/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "formats/wide_names_win32.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "formats/output_file.h"
+#include "platform/output_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "formats/output_file_system.h"
+#include "platform/output_file_system.h"
 #include "temp_folder.h"
 
 namespace trelvo {

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "formats/file_names.h"
+#include "platform/file_names.h"
 
 // POSIX names are bytes: std::filesystem passes them through unchanged.
 namespace trelvo {

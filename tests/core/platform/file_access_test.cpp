@@ -1,6 +1,6 @@
-#include "formats/file_access.h"
+#include "platform/file_access.h"
 
-#include "formats/output_file.h"
+#include "platform/output_file.h"
 
 #include <gtest/gtest.h>
 

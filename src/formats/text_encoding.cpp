@@ -1,4 +1,4 @@
-#include "platform/text_encoding.h"
+#include "formats/text_encoding.h"
 
 #include "formats/text_lines.h"
 #include "formats/utf16_text.h"

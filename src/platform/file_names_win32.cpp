@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "formats/file_access.h"
-#include "formats/file_names.h"
-#include "formats/wide_names_win32.h"
+#include "platform/file_access.h"
+#include "platform/file_names.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo {
 namespace {

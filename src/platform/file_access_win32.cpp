@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
-#include "formats/file_access.h"
-#include "formats/wide_names_win32.h"
+#include "platform/file_access.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo {
 namespace {

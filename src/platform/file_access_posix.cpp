@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "formats/file_access.h"
+#include "platform/file_access.h"
 
 namespace trelvo {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "formats/file_access.h"
-#include "formats/output_file.h"
+#include "platform/file_access.h"
+#include "platform/output_file.h"
 
 namespace trelvo::output_system {
 

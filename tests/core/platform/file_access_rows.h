@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/file_access.h"
 #include "param_names.h"  // prints these rows by name
+#include "platform/file_access.h"
 #include "temp_folder.h"
 
 namespace trelvo::test {

@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "formats/output_file_system.h"
-#include "formats/wide_names_win32.h"
+#include "platform/output_file_system.h"
+#include "platform/wide_names_win32.h"
 
 namespace trelvo::output_system {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-#include "formats/file_access.h"
+#include "platform/file_access.h"
 
 namespace trelvo {
 

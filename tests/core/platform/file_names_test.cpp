@@ -1,4 +1,4 @@
-#include "formats/file_names.h"
+#include "platform/file_names.h"
 
 #include <gtest/gtest.h>
 

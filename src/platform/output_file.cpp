@@ -1,9 +1,9 @@
-#include "formats/output_file.h"
+#include "platform/output_file.h"
 
 #include <utility>
 
-#include "formats/file_names.h"
-#include "formats/output_file_system.h"
+#include "platform/file_names.h"
+#include "platform/output_file_system.h"
 
 namespace trelvo {
 namespace {

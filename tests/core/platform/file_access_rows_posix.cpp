@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "file_access_rows.h"
-#include "formats/output_file.h"
+#include "platform/output_file.h"
 
 namespace trelvo::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "formats/output_file_system.h"
+#include "platform/output_file_system.h"
 
 namespace trelvo::output_system {
 namespace {

@@ -25,4 +25,19 @@ bool RegularFile::SameFileAs(const RegularFile& other) const {
     return IsOpen() && other.IsOpen() && identity_ == other.identity_;
 }
 
+bool RegularFile::Write(const char* data, std::size_t size) {
+    if (!IsOpen())
+        return false;
+    while (size > 0) {
+        const std::ptrdiff_t put = WriteSome(data, size);
+        if (put <= 0)
+            return false;
+        data += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool RegularFile::Close() { return !IsOpen() || CloseDescriptor(std::exchange(handle_, kClosed)); }
+
 }  // namespace trelvo

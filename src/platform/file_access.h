@@ -71,9 +71,14 @@ public:
     bool Close();
 
 private:
-    // A native handle as an integer: a descriptor on POSIX, a HANDLE on Windows; -1 is none on
-    // both.
+    // The open file as an integer: a descriptor, of the system on POSIX, of the C runtime on
+    // Windows; -1 is none on both.
     static constexpr std::intptr_t kClosed = -1;
+
+    // One write of the system's: the count written, 0 or less on failure.
+    std::ptrdiff_t WriteSome(const char* data, std::size_t size);
+    // Closes an open descriptor; false when the system reports a failure.
+    static bool CloseDescriptor(std::intptr_t handle);
 
     std::intptr_t handle_ = kClosed;
     FileError error_ = FileError::Missing;

@@ -88,19 +88,12 @@ std::ptrdiff_t RegularFile::Read(char* buffer, std::size_t size) {
     }
 }
 
-bool RegularFile::Write(const char* data, std::size_t size) {
-    if (!IsOpen())
-        return false;
-    while (size > 0) {
+std::ptrdiff_t RegularFile::WriteSome(const char* data, std::size_t size) {
+    for (;;) {
         const ssize_t put = ::write(Descriptor(handle_), data, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= static_cast<std::size_t>(put);
+        if (put >= 0 || errno != EINTR)
+            return put;
     }
-    return true;
 }
 
 bool RegularFile::Seek(std::uint64_t offset) {
@@ -113,13 +106,9 @@ bool RegularFile::Truncate(std::uint64_t length) {
 
 bool RegularFile::Sync() { return IsOpen() && ::fsync(Descriptor(handle_)) == 0; }
 
-bool RegularFile::Close() {
-    if (!IsOpen())
-        return true;
-    const int fd = Descriptor(handle_);
-    handle_ = kClosed;
+bool RegularFile::CloseDescriptor(std::intptr_t handle) {
     // On Linux the descriptor is gone even when close reports EINTR: never close it twice.
-    return ::close(fd) == 0 || errno == EINTR;
+    return ::close(Descriptor(handle)) == 0 || errno == EINTR;
 }
 
 }  // namespace trelvo

@@ -80,18 +80,9 @@ std::ptrdiff_t RegularFile::Read(char* buffer, std::size_t size) {
     return ::_read(Descriptor(handle_), buffer, chunk);
 }
 
-bool RegularFile::Write(const char* data, std::size_t size) {
-    if (!IsOpen())
-        return false;
-    while (size > 0) {
-        const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
-        const int put = ::_write(Descriptor(handle_), data, chunk);
-        if (put <= 0)
-            return false;
-        data += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
+std::ptrdiff_t RegularFile::WriteSome(const char* data, std::size_t size) {
+    const unsigned chunk = size > 0x40000000u ? 0x40000000u : static_cast<unsigned>(size);
+    return ::_write(Descriptor(handle_), data, chunk);
 }
 
 bool RegularFile::Seek(std::uint64_t offset) {
@@ -109,12 +100,8 @@ bool RegularFile::Sync() {
            ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(Descriptor(handle_)))) != 0;
 }
 
-bool RegularFile::Close() {
-    if (!IsOpen())
-        return true;
-    const int fd = Descriptor(handle_);
-    handle_ = kClosed;
-    return ::_close(fd) == 0;
+bool RegularFile::CloseDescriptor(std::intptr_t handle) {
+    return ::_close(Descriptor(handle)) == 0;
 }
 
 }  // namespace trelvo

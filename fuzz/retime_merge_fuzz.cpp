@@ -1,9 +1,9 @@
 // Re-timing and merging small files: the merge's part 1 is a 1:1 re-timing without delay, so
 // the merged file always begins with that re-timed file, and equals it when the re-timing
-// failed (both stop at the same line) or the merge refused parts of different formats (before
-// touching any file). SubRip files are compared by the entries they read as, since the merge
-// numbers part 1's entries from 1 where the re-timing keeps them as read. Neither tool ever
-// changes an input.
+// failed (both stop at the same line) or the merge refused its parts (of different formats, or
+// of one it does not rewrite) before touching any file. SubRip files are compared by the
+// entries they read as, since the merge numbers part 1's entries from 1 where the re-timing
+// keeps them as read. Neither tool ever changes an input.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -66,10 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto merged = trelvo::MergeParts({path1, path2}, [] {});
     const std::string mergedBytes = trelvo::fuzz::ReadScratch("a.sub.txt");
 
-    // Parts of different formats or encodings are refused before the merged file is touched.
-    if (merged &&
-        (merged->kind == trelvo::ToolFailureWhy{trelvo::ToolFailureKind::MixedFormats} ||
-         merged->kind == trelvo::ToolFailureWhy{trelvo::ToolFailureKind::MixedEncodings})) {
+    // Parts of different formats or encodings, or of a format merge does not rewrite, are
+    // refused before the merged file is touched.
+    const auto refused = [&](trelvo::ToolFailureKind kind) {
+        return merged && merged->kind == trelvo::ToolFailureWhy{kind};
+    };
+    if (refused(trelvo::ToolFailureKind::MixedFormats) ||
+        refused(trelvo::ToolFailureKind::MixedEncodings) ||
+        refused(trelvo::ToolFailureKind::NotRetimed)) {
         Check(mergedBytes == retimedBytes, "a refused merge leaves the merged file");
     } else {
         Check(MergedBeginsWith(retimedBytes, mergedBytes, subRip, false),

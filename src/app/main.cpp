@@ -84,16 +84,20 @@ int main(int argc, char** argv) {
     if (!userFolder)
         std::cerr << "trelvo: no folder for the settings (neither HOME nor XDG_CONFIG_HOME is "
                      "set); using the defaults, nothing will be saved\n";
+    // The file named on the command line is checked before any window shows, so a terminal
+    // user reads why it cannot be opened by the time the window is there.
+    std::optional<std::string> file;
+    if (line.file) {
+        std::string error;
+        file = trelvo::ReadablePlainFile(*line.file, error);
+        if (!file)
+            std::cerr << "trelvo: " << error << '\n';
+    }
     trelvo::WindowContext context{state, programFolder, &trelvo::ShowFailureMessageBox,
                                   userFolder.value_or(""), !userFolder};
     trelvo::Form1 mainWindow(context, state);
     mainWindow.Form_Load();
-    if (line.file) {
-        std::string error;
-        if (const std::optional<std::string> file = trelvo::ReadablePlainFile(*line.file, error))
-            mainWindow.OpenFile(*file);
-        else
-            std::cerr << "trelvo: " << error << '\n';
-    }
+    if (file)
+        mainWindow.OpenFile(*file);
     return app.exec();
 }

@@ -28,14 +28,14 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-struct SplitCase {
+struct LineEndingCase {
     const char* name;
     std::string bytes;
     Lines lines;      // with the empty lines at the end dropped
     Lines keptLines;  // with them kept
 };
 
-class LineEndingTest : public TextFileTest, public ::testing::WithParamInterface<SplitCase> {};
+class LineEndingTest : public TextFileTest, public ::testing::WithParamInterface<LineEndingCase> {};
 
 TEST_P(LineEndingTest, FileAndMemoryReadersAgree) {
     const std::string path = Write(GetParam().bytes);
@@ -48,22 +48,24 @@ TEST_P(LineEndingTest, FileAndMemoryReadersAgree) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, LineEndingTest,
     ::testing::Values(
-        SplitCase{"empty_file", "", {}, {}},
-        SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
-        SplitCase{"lone_cr", "a\rb\r", {"a", "b"}, {"a", "b"}},
-        SplitCase{"lone_lf", "a\nb\n", {"a", "b"}, {"a", "b"}},
-        SplitCase{"all_three_mixed", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
-        SplitCase{"lf_cr_is_two_endings", "a\n\rb", {"a", "", "b"}, {"a", "", "b"}},
-        SplitCase{"cr_cr_lf", "a\r\r\nb", {"a", "", "b"}, {"a", "", "b"}},
-        SplitCase{"last_line_unended", "a\r\nb", {"a", "b"}, {"a", "b"}},
-        SplitCase{"blank_lines_at_end", "a\n\n\r\n\r", {"a"}, {"a", "", "", ""}},
-        SplitCase{"only_endings", "\r\n\n", {}, {"", ""}},
-        SplitCase{"blank_lines_inside_stay",
-                  "\na\n\n\nb\n\n",
-                  {"", "a", "", "", "b"},
-                  {"", "a", "", "", "b", ""}},
-        SplitCase{"spaces_are_no_blank_line", "a\n \n", {"a", " "}, {"a", " "}},
-        SplitCase{"high_bytes_unchanged", "\xE9\xBF\x80\n", {"\xE9\xBF\x80"}, {"\xE9\xBF\x80"}}),
+        LineEndingCase{"empty_file", "", {}, {}},
+        LineEndingCase{"crlf", "a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
+        LineEndingCase{"lone_cr", "a\rb\r", {"a", "b"}, {"a", "b"}},
+        LineEndingCase{"lone_lf", "a\nb\n", {"a", "b"}, {"a", "b"}},
+        LineEndingCase{
+            "all_three_mixed", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
+        LineEndingCase{"lf_cr_is_two_endings", "a\n\rb", {"a", "", "b"}, {"a", "", "b"}},
+        LineEndingCase{"cr_cr_lf", "a\r\r\nb", {"a", "", "b"}, {"a", "", "b"}},
+        LineEndingCase{"last_line_unended", "a\r\nb", {"a", "b"}, {"a", "b"}},
+        LineEndingCase{"blank_lines_at_end", "a\n\n\r\n\r", {"a"}, {"a", "", "", ""}},
+        LineEndingCase{"only_endings", "\r\n\n", {}, {"", ""}},
+        LineEndingCase{"blank_lines_inside_stay",
+                       "\na\n\n\nb\n\n",
+                       {"", "a", "", "", "b"},
+                       {"", "a", "", "", "b", ""}},
+        LineEndingCase{"spaces_are_no_blank_line", "a\n \n", {"a", " "}, {"a", " "}},
+        LineEndingCase{
+            "high_bytes_unchanged", "\xE9\xBF\x80\n", {"\xE9\xBF\x80"}, {"\xE9\xBF\x80"}}),
     trelvo::test::RowName());
 
 TEST_F(TextFileTest, LinesAcrossTheReadBufferEdgeAreWhole) {

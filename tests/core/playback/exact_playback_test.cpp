@@ -13,7 +13,7 @@
 namespace trelvo {
 namespace {
 
-struct Timed {
+struct TimedText {
     std::int64_t startMs;
     std::int64_t endMs;
     std::string text;
@@ -62,8 +62,8 @@ public:
 
 class ExactPlaybackTest : public ::testing::Test {
 protected:
-    void Play(const std::vector<Timed>& entries, FilmClock& clock, double startSecond = 0) {
-        for (const Timed& entry : entries)
+    void Play(const std::vector<TimedText>& entries, FilmClock& clock, double startSecond = 0) {
+        for (const TimedText& entry : entries)
             state.Subtitles.push_back({0, 0, entry.text}, entry.startMs, entry.endMs);
         host.refusal = host.exact.Play(PlayStart{{}, startSecond}, clock);
     }

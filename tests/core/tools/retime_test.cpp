@@ -16,6 +16,7 @@
 namespace trelvo {
 namespace {
 
+using test::At;
 using test::ExpectFailure;
 using test::TempFolder;
 
@@ -44,8 +45,6 @@ TEST_P(RetimeTest, WritesTheRetimedCopyAndLeavesTheInputAlone) {
     EXPECT_EQ(folder_.Read("film.txt.txt"), row.output);
     EXPECT_EQ(folder_.Read("film.txt"), row.input);
 }
-
-ToolFailure At(ToolFailureWhy kind, std::int64_t line) { return {kind, {}, line}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RetimeTest,

@@ -20,6 +20,7 @@
 namespace trelvo {
 namespace {
 
+using test::At;
 using test::ExpectFailure;
 using test::TempFolder;
 
@@ -28,9 +29,7 @@ const std::string kTwoEntries =
     "1\n00:00:01,000 --> 00:00:02,500 X1:5\n<i>Hi</i>  \n\n"
     "2\n00:01:00,000 --> 00:01:03,000\nline 1\nline 2\n";
 
-ToolFailure At(ToolFailureWhy kind, std::int64_t line) { return {kind, {}, line}; }
-
-struct RetimeRow {
+struct SubRipRetimeRow {
     std::string name;
     std::string input;
     std::string delay;
@@ -38,13 +37,13 @@ struct RetimeRow {
     std::optional<ToolFailure> failure;
 };
 
-class SubRipRetimeTest : public ::testing::TestWithParam<RetimeRow> {
+class SubRipRetimeTest : public ::testing::TestWithParam<SubRipRetimeRow> {
 protected:
     TempFolder folder_;
 };
 
 TEST_P(SubRipRetimeTest, MovesTimesByTheDelayOnly) {
-    const RetimeRow& row = GetParam();
+    const SubRipRetimeRow& row = GetParam();
     const std::string input = folder_.Write("film.srt", row.input);
     // Rates that would change every MicroDVD frame do nothing here.
     const auto failure = RetimeFile(
@@ -57,39 +56,40 @@ TEST_P(SubRipRetimeTest, MovesTimesByTheDelayOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SubRipRetimeTest,
     ::testing::Values(
-        RetimeRow{"NoDelayRewritesWithCrLfAndKeepsBytes",
-                  kTwoEntries,
-                  "0",
-                  "1\r\n00:00:01,000 --> 00:00:02,500 X1:5\r\n<i>Hi</i>  \r\n\r\n"
-                  "2\r\n00:01:00,000 --> 00:01:03,000\r\nline 1\r\nline 2\r\n\r\n",
-                  {}},
-        RetimeRow{"ClockDelay",
-                  kTwoEntries,
-                  "1:30",
-                  "1\r\n00:01:31,000 --> 00:01:32,500 X1:5\r\n<i>Hi</i>  \r\n\r\n"
-                  "2\r\n00:02:30,000 --> 00:02:33,000\r\nline 1\r\nline 2\r\n\r\n",
-                  {}},
-        RetimeRow{"NegativeDelayStopsAtZero",
-                  kTwoEntries,
-                  "-2",
-                  "1\r\n00:00:00,000 --> 00:00:00,500 X1:5\r\n<i>Hi</i>  \r\n\r\n"
-                  "2\r\n00:00:58,000 --> 00:01:01,000\r\nline 1\r\nline 2\r\n\r\n",
-                  {}},
-        RetimeRow{"ByteOrderMarkWrittenBackAndEmptyTextKept",
-                  std::string(kBom) + "5\r\n0:00:01.000 --> 0:00:02.000\r\n\r\n",
-                  "1",
-                  std::string(kBom) + "5\r\n00:00:02,000 --> 00:00:03,000\r\n\r\n",
-                  {}},
-        RetimeRow{"MalformedTimeLineFailsAtItsLineKeepingWhatCameBefore",
-                  "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n2\r\n00:00:03,000 -> x\r\n", "0",
-                  "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n",
-                  At(ReadFailureKind::MalformedTimeLine, 6)},
-        RetimeRow{"MissingNumberFailsAtItsLine",
-                  "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\nstray\r\n", "0",
-                  "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n",
-                  At(ReadFailureKind::MissingEntryNumber, 5)},
-        RetimeRow{"DelayOutOfRange", kTwoEntries, "99999999999", "",
-                  At(ToolFailureKind::DelayOutOfRange, 2)}),
+        SubRipRetimeRow{"NoDelayRewritesWithCrLfAndKeepsBytes",
+                        kTwoEntries,
+                        "0",
+                        "1\r\n00:00:01,000 --> 00:00:02,500 X1:5\r\n<i>Hi</i>  \r\n\r\n"
+                        "2\r\n00:01:00,000 --> 00:01:03,000\r\nline 1\r\nline 2\r\n\r\n",
+                        {}},
+        SubRipRetimeRow{"ClockDelay",
+                        kTwoEntries,
+                        "1:30",
+                        "1\r\n00:01:31,000 --> 00:01:32,500 X1:5\r\n<i>Hi</i>  \r\n\r\n"
+                        "2\r\n00:02:30,000 --> 00:02:33,000\r\nline 1\r\nline 2\r\n\r\n",
+                        {}},
+        SubRipRetimeRow{"NegativeDelayStopsAtZero",
+                        kTwoEntries,
+                        "-2",
+                        "1\r\n00:00:00,000 --> 00:00:00,500 X1:5\r\n<i>Hi</i>  \r\n\r\n"
+                        "2\r\n00:00:58,000 --> 00:01:01,000\r\nline 1\r\nline 2\r\n\r\n",
+                        {}},
+        SubRipRetimeRow{"ByteOrderMarkWrittenBackAndEmptyTextKept",
+                        std::string(kBom) + "5\r\n0:00:01.000 --> 0:00:02.000\r\n\r\n",
+                        "1",
+                        std::string(kBom) + "5\r\n00:00:02,000 --> 00:00:03,000\r\n\r\n",
+                        {}},
+        SubRipRetimeRow{
+            "MalformedTimeLineFailsAtItsLineKeepingWhatCameBefore",
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n2\r\n00:00:03,000 -> x\r\n", "0",
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n",
+            At(ReadFailureKind::MalformedTimeLine, 6)},
+        SubRipRetimeRow{"MissingNumberFailsAtItsLine",
+                        "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\nstray\r\n", "0",
+                        "1\r\n00:00:01,000 --> 00:00:02,000\r\nok\r\n\r\n",
+                        At(ReadFailureKind::MissingEntryNumber, 5)},
+        SubRipRetimeRow{"DelayOutOfRange", kTwoEntries, "99999999999", "",
+                        At(ToolFailureKind::DelayOutOfRange, 2)}),
     trelvo::test::RowName());
 
 class SubRipMergeTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,5 +24,8 @@ inline void ExpectFailure(const std::optional<ToolFailure>& actual,
     EXPECT_EQ(actual->line, expected->line);
     EXPECT_EQ(actual->file, expected->file.empty() ? defaultFile : expected->file);
 }
+
+// An expected failure of that kind on that line of the file under test.
+inline ToolFailure At(ToolFailureWhy kind, std::int64_t line) { return {kind, {}, line}; }
 
 }  // namespace trelvo::test

@@ -11,10 +11,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <tuple>
 
+#include "contrast_ratio.h"
 #include "main_window_controls.h"
 #include "main_window_fixture.h"
 #include "opened_window.h"
@@ -51,16 +51,6 @@ void ExpectCaptionFits(QPushButton* button) {
         << "\" top or bottom: " << contents.height() << " of " << needed.height() << " px";
 }
 
-double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QRgb pixel) {
-    return 0.2126 * Linear(qRed(pixel)) + 0.7152 * Linear(qGreen(pixel)) +
-           0.0722 * Linear(qBlue(pixel));
-}
-
 // The strongest contrast between two pixels of area: near 1 where nothing is drawn.
 double StrongestContrast(const QImage& image, QRect area) {
     const qreal scale = image.devicePixelRatio();
@@ -70,12 +60,12 @@ double StrongestContrast(const QImage& image, QRect area) {
         for (int x = int(area.left() * scale); x < int((area.right() + 1) * scale); ++x) {
             if (!image.valid(x, y))
                 continue;
-            const double luminance = Luminance(image.pixel(x, y));
+            const double luminance = RelativeLuminance(image.pixel(x, y));
             darkest = std::min(darkest, luminance);
             lightest = std::max(lightest, luminance);
         }
     }
-    return (lightest + 0.05) / (darkest + 0.05);
+    return ContrastRatio(lightest, darkest);
 }
 
 void ExpectArrowAndText(QComboBox* box) {
@@ -116,7 +106,7 @@ TEST_P(FixedSizesTest, CaptionsAndArrowsFit) {
         window->close();
 }
 
-constexpr WindowRow kWindows[] = {
+constexpr WindowRow kWindowsWithButtons[] = {
     {"main_window", nullptr, "trelvo::Form1"},
     {"synchronizer", &Form1::ImgSinc_Click, "trelvo::Form4"},
     {"language_chooser", &Form1::ImgLan_Click, "trelvo::Form5"},
@@ -133,7 +123,7 @@ std::vector<std::string> Styles() {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, FixedSizesTest,
-    ::testing::Combine(::testing::ValuesIn(Styles()), ::testing::ValuesIn(kWindows)),
+    ::testing::Combine(::testing::ValuesIn(Styles()), ::testing::ValuesIn(kWindowsWithButtons)),
     [](const ::testing::TestParamInfo<SizeCase>& testCase) {
         std::string name = std::get<0>(testCase.param) + "_" + std::get<1>(testCase.param).name;
         std::erase_if(name, [](char c) { return !std::isalnum(c) && c != '_'; });

@@ -9,11 +9,11 @@
 #include <QPalette>
 #include <QStyle>
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "contrast_ratio.h"
 #include "main_window_controls.h"
 #include "main_window_fixture.h"
 #include "opened_window.h"
@@ -21,22 +21,6 @@
 
 namespace trelvo::test {
 namespace {
-
-double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QRgb pixel) {
-    return 0.2126 * Linear(qRed(pixel)) + 0.7152 * Linear(qGreen(pixel)) +
-           0.0722 * Linear(qBlue(pixel));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double one = Luminance(a);
-    const double other = Luminance(b);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
 
 // A desktop's dark theme as Qt hands it on: light text on dark surfaces.
 QPalette DarkPalette() {
@@ -85,7 +69,7 @@ double TextContrast(QWidget* window, QWidget* control) {
             const QRgb ink = shown.pixel(x, y);
             const QRgb ground = behind.pixel(x, y);
             if (ink != ground)
-                best = std::max(best, Contrast(ink, ground));
+                best = std::max(best, ContrastRatio(ink, ground));
         }
     }
     return best;
@@ -143,7 +127,7 @@ TEST_P(TextContrastTest, EveryLabelIsReadable) {
 }
 
 // The language chooser has no label: its list and button keep the theme's colours.
-constexpr WindowRow kWindows[] = {
+constexpr WindowRow kWindowsWithLabels[] = {
     {"main_window", nullptr, "trelvo::Form1"},
     {"keys_help", &Form1::ImgBot_Click, "trelvo::Form3"},
     {"synchronizer", &Form1::ImgSinc_Click, "trelvo::Form4"},
@@ -153,7 +137,7 @@ constexpr WindowRow kWindows[] = {
 INSTANTIATE_TEST_SUITE_P(Windows, TextContrastTest,
                          ::testing::Combine(::testing::Values(PaletteRow{"light", &LightPalette},
                                                               PaletteRow{"dark", &DarkPalette}),
-                                            ::testing::ValuesIn(kWindows)),
+                                            ::testing::ValuesIn(kWindowsWithLabels)),
                          [](const ::testing::TestParamInfo<ContrastCase>& testCase) {
                              return std::string(std::get<0>(testCase.param).name) + "_" +
                                     std::get<1>(testCase.param).name;

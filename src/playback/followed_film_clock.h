@@ -14,8 +14,11 @@
 namespace trelvo {
 
 // How often the position is read again while the film plays, to catch drift and seeks a player
-// does not signal; each reading costs a few wake-ups.
-inline constexpr double kPositionReadSeconds = 1;
+// does not signal; each reading costs a few wake-ups. A little over a second: a whole second is
+// a whole number of frames at the usual frame rates, so readings a second apart would all catch
+// the frame on screen at the same point of its showing and leave the running position behind by
+// that much for good; a hundredth more moves each reading on by part of a frame.
+inline constexpr double kPositionReadSeconds = 1.01;
 // Positions beyond this are not a film's (a subtitle clock ends at 99:59:59).
 inline constexpr double kLongestFilmMs = 100.0 * 3600 * 1000;
 // A reading this little behind the running position is the player's granularity, not a move:

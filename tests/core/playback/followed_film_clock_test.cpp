@@ -172,11 +172,11 @@ TEST(FollowedFilmClockTest, ReadsThePositionOnChangesAndOnceASecondWhilePlaying)
     EXPECT_EQ(link.positionRequests, 1) << "a change of status is likeliest to move the film";
     clock.Read(0.5);
     EXPECT_EQ(link.positionRequests, 1);
-    EXPECT_DOUBLE_EQ(clock.LookAgainAt(), 1);
-    clock.Read(1);
+    EXPECT_DOUBLE_EQ(clock.LookAgainAt(), kPositionReadSeconds);
+    clock.Read(kPositionReadSeconds);
     clock.Read(1.2);
     EXPECT_EQ(link.positionRequests, 2);
-    EXPECT_DOUBLE_EQ(clock.LookAgainAt(), 2);
+    EXPECT_DOUBLE_EQ(clock.LookAgainAt(), 2 * kPositionReadSeconds);
     clock.Hear(Said(std::nullopt, 5000), 1.3);  // an answer or a seek asks nothing more
     EXPECT_EQ(link.positionRequests, 2);
 
@@ -186,6 +186,49 @@ TEST(FollowedFilmClockTest, ReadsThePositionOnChangesAndOnceASecondWhilePlaying)
     EXPECT_EQ(link.positionRequests, 3) << "a paused film is not read again";
     EXPECT_TRUE(std::isinf(clock.LookAgainAt()));
 }
+
+// A player says the time of the frame on screen: up to a frame behind the film. Read on the
+// clock's own schedule, its readings must bring the running position up to the film, whatever
+// the frame rate and wherever its frames fall on the loop's clock.
+struct FrameRateRow {
+    const char* name;
+    double framesPerSecond;
+    double firstFrameMs;  // on the loop's clock
+};
+
+class FollowedFilmClockFrames : public ::testing::TestWithParam<FrameRateRow> {};
+
+TEST_P(FollowedFilmClockFrames, ReadingsOfTheFrameOnScreenCatchUpWithTheFilm) {
+    const FrameRateRow& row = GetParam();
+    const double frameMs = 1000 / row.framesPerSecond;
+    // The film plays at rate 1 from 0 at loop time 0; the player says the last frame begun.
+    const auto onScreen = [&](double now) {
+        return row.firstFrameMs + std::floor((now * 1000 - row.firstFrameMs) / frameMs) * frameMs;
+    };
+    CountingLink link;
+    FollowedFilmClock clock(link);
+    clock.Hear(Said(kPlaying, 0, 1), 0.045);  // heard 45 ms late, as mpv's signal comes
+    clock.Hear(Said(std::nullopt, onScreen(0.045)), 0.045);
+    for (int reading = 0; reading < 10; ++reading) {
+        const double now = clock.LookAgainAt();
+        clock.Read(now);
+        clock.Hear(Said(std::nullopt, onScreen(now)), now);
+    }
+    const double now = clock.LookAgainAt() - 0.5;
+    const double behindMs = now * 1000 - clock.Read(now).positionMs;
+    EXPECT_GE(behindMs, -1e-6) << "never ahead of the film";
+    EXPECT_LE(behindMs, frameMs / 2 + 1e-6) << "of a " << frameMs << " ms frame";
+}
+
+// The first frames are placed so that readings a whole second apart would all be most of a
+// frame behind.
+INSTANTIATE_TEST_SUITE_P(
+    FrameRates, FollowedFilmClockFrames,
+    ::testing::Values(FrameRateRow{"Film24", 24, 7}, FrameRateRow{"Ntsc23_976", 24000.0 / 1001, 7},
+                      FrameRateRow{"Pal25", 25, 10}, FrameRateRow{"Ntsc29_97", 30000.0 / 1001, 15},
+                      FrameRateRow{"Video30", 30, 15}, FrameRateRow{"Video50", 50, 7},
+                      FrameRateRow{"Video60", 60, 30}),
+    test::RowName());
 
 TEST(FollowedFilmClockTest, AClickPausesOrResumesThePlayerItself) {
     CountingLink link;

@@ -5,8 +5,9 @@
 # On by default for clang only: gcc 12 forgets, for code from a precompiled header, that it lies
 # in a system header, and reports its known false array-bounds findings in std::string there
 # (fatal with -Werror). Off through a compiler launcher too: ccache does not cache compiles that
-# use a precompiled header, not without extra settings. The gcc build, compiling every file
-# without them, still fails on a file that does not include what it uses.
+# use a precompiled header, not without extra settings. The gcc build, compiling each source of
+# the program on its own without them, still fails on one that does not include what it uses
+# (test programs are unity builds, which cannot tell).
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(default_pch ON)
 else()

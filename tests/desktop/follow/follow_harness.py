@@ -543,9 +543,12 @@ def explain(accuracy, limit=10):
 # --- The runs -----------------------------------------------------------------------------------
 
 
+END_MARGIN_S = 0.3  # more than the limits let a change come early
+
+
 def run_own_clock(program, folder, watch, seconds):
     """The exact way on the program's own clock (nothing followed): X starts it, and the run lasts
-    until the bar has shown the last entry."""
+    until a moment after the bar has shown the last entry."""
     entries = plan_entries(seconds)
     schedule = Schedule(entries)
     subtitles = os.path.join(folder, "own.srt")
@@ -557,6 +560,9 @@ def run_own_clock(program, folder, watch, seconds):
         last = entries[-1].text
         wait_for(lambda: any(last in c.text for c in watch.bar_changes(trelvo.pid, since)),
                  seconds + 10, f"{last!r} on the bar")
+        # The last entry may come a few ms early, within the limits; the measure must reach its
+        # due time, or the entry counts as never due.
+        time.sleep(END_MARGIN_S)
         until = time.monotonic()
         changes = watch.bar_changes(trelvo.pid, since)
     finally:
